@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cctype>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/Hint.h"
+#include "persistence/DNDStream.h"
+
+// Bytes from a hex literal: "03 00 00 00 61 62 63"; blanks and line breaks are ignored.
+inline std::string Hex(const std::string& text) {
+    std::string bytes, digits;
+    for (char c : text)
+        if (std::isxdigit(static_cast<unsigned char>(c))) digits.push_back(c);
+    if (digits.size() % 2) throw std::invalid_argument("odd hex literal");
+    for (size_t i = 0; i < digits.size(); i += 2)
+        bytes.push_back(static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+// The bytes as spaced hex, for readable failures.
+inline std::string ToHex(const std::string& bytes) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (!out.empty()) out.push_back(' ');
+        out.push_back(digits[c >> 4]);
+        out.push_back(digits[c & 15]);
+    }
+    return out;
+}
+
+// Hex of an int32, little-endian, for composing expected records.
+inline std::string I32(int32_t v) {
+    std::string b(4, '\0');
+    auto u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<char>(u >> (8 * i));
+    return b;
+}
+inline std::string Str(const std::string& s) { return I32(static_cast<int32_t>(s.size())) + s; }
+
+// Every proper prefix of a valid record must fail to read with a stream error, never run past it.
+inline void ExpectEveryTruncationFails(const std::string& bytes, const std::function<void(TDNDStream&)>& read) {
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        TDNDStream s = TDNDStream::FromBytes(bytes.substr(0, cut), "record");
+        EXPECT_THROW(read(s), EStreamError) << "truncated at byte " << cut << " of " << bytes.size();
+    }
+}
+
+// Collects what requirement checks report, and restores the panel afterwards.
+struct HintCollector {
+    HintCollector() { Reset(); }
+    ~HintCollector() { Reset(); }
+    static void Reset() {
+        HintPanel().Title.clear();
+        HintPanel().Text.clear();
+        HintPanel().Visible = false;
+        SuppressRequirementHint = false;
+    }
+    std::string Text() const { return HintPanel().Text; }
+};
