@@ -27,7 +27,7 @@ bool TPrimalDNDObject::AtMinimum() const { return GetValue() <= MinValue; }
 void TPrimalDNDObject::StoreName(const std::string& name) {
     if (name == FName) return;
     FName = name;
-    ++FNameChanges;
+    if (FIndexed) ++FNameChanges;
 }
 
 void TDNDObject::SaveToStream(TDNDStream& stream) {

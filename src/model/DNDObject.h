@@ -42,14 +42,16 @@ public:
     // The stored name itself, whatever GetName makes of it.
     const std::string& StoredName() const { return FName; }
 
-    // Counts every change of any object's stored name; name indexes use it to know they are stale.
+    // Counts the renames of objects that a name index holds; the indexes use it to know they are stale.
     static uint64_t NameChanges() { return FNameChanges; }
+    void MarkIndexed() { FIndexed = true; }
 
 protected:
     void StoreName(const std::string& name);
 
 private:
     std::string FName;
+    bool FIndexed = false;
     static inline uint64_t FNameChanges = 0;
 };
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "model/BonusRecords.h"
+#include "model/DNDObject.h"
+#include "model/Lists.h"
+
+class TPrerequisites;
+class TCharacter;
+
+// A rules object that changes a character: bonus records, granted and selectable skills, feats,
+// languages and weapons, and the requirement set a character must meet to take it.
+class TAffected : public TDNDObject {
+public:
+    TAffected();
+    ~TAffected() override;
+
+    int32_t Extra = 0;
+    TSavingThrows SavingThrows;
+    TAbilities Abilities;
+    TSkillList Skills;
+    TOtherPoints OtherPoints;
+    std::function<void()> OnChange;
+    // Absent (nullptr) in a TPrerequisites itself.
+    std::unique_ptr<TPrerequisites> Prerequisites;
+    TBaseFeatList AutomaticFeats;
+    TBaseFeatList SelectableFeats;
+    TBaseFeatList SelectableBonusFeats;
+    TLanguageList AutomaticLanguages;
+    TLanguageList SelectableLanguages;
+    TWeaponList TrainableWeapons;
+    TWeaponList AutomaticWeapons;
+
+    // Empties the bonus records and lists (not the name, description or requirement set); silent.
+    virtual void Clear();
+    // Whether `character` meets this object's requirement set; unmet requirements are reported
+    // through ShowUnmetRequirement.
+    virtual bool MeetsRequirements(TAffected& character);
+
+    void SaveToStream(TDNDStream& stream) override;
+    void LoadFromStream(TDNDStream& stream) override;
+
+    void Changed();
+    // Adds another object's bonuses and lists to this one.
+    void AddAffects(const TAffected& other);
+
+    // The character behind this object, when it is one (the requirement checks that need a
+    // character's feats and classes run only then).
+    virtual TCharacter* AsCharacter() { return nullptr; }
+
+protected:
+    // For TPrerequisites: builds everything but the nested requirement set.
+    struct NoRequirements {};
+    explicit TAffected(NoRequirements);
+
+private:
+    void WireChanges();
+    void SaveAffects(TDNDStream& stream);
+    void LoadAffects(TDNDStream& stream);
+};
+
+// A requirement set: its records hold minimums, its AutomaticFeats the feats and its Skills the
+// ranks a character must have.
+class TPrerequisites : public TAffected {
+public:
+    TPrerequisites() : TAffected(NoRequirements{}) {}
+};

@@ -1,0 +1,1 @@
+// Tests of the campaign's lookups and file.
