@@ -80,6 +80,13 @@ public:
     // Bumped by every change of membership or order; lookups use it to know an index is stale.
     uint64_t Modifications() const { return FModifications; }
 
+    // Exchanges the entries of two lists (ownership goes with them in owning lists).
+    virtual void SwapContents(TPrimalDNDList& other) {
+        FItems.swap(other.FItems);
+        ++FModifications;
+        ++other.FModifications;
+    }
+
 protected:
     // Sorts the entries by parallel keys, moving entries only through Exchange.
     template <class Key, class Less>

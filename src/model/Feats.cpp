@@ -1,5 +1,7 @@
 #include "model/Feats.h"
 
+#include <unordered_map>
+
 #include "engine/Character.h"
 #include "model/Classes.h"
 #include "model/Hint.h"
@@ -99,6 +101,11 @@ void TBaseFeatList::Clear() {
     FEntryValues.clear();
 }
 
+void TBaseFeatList::SwapContents(TPrimalDNDList<TBaseFeat>& other) {
+    TDNDList<TBaseFeat>::SwapContents(other);
+    if (auto* feats = dynamic_cast<TBaseFeatList*>(&other)) FEntryValues.swap(feats->FEntryValues);
+}
+
 int32_t TBaseFeatList::AddFeat(TBaseFeat* feat) { return Add(feat); }
 
 int32_t TBaseFeatList::AddUnique(TBaseFeat* feat) {
@@ -113,8 +120,17 @@ int32_t TBaseFeatList::GetEntryValue(int32_t index) const { return FEntryValues.
 void TBaseFeatList::SetEntryValue(int32_t index, int32_t value) { FEntryValues.at(static_cast<size_t>(index)) = value; }
 
 void TBaseFeatList::AddAll(const TBaseFeatList& list) {
+    // A class's selectable feats may name every feat of the campaign: find entries by hash, not by scan.
+    std::unordered_map<const TBaseFeat*, int32_t> position;
+    position.reserve(static_cast<size_t>(Count() + list.Count()));
+    for (int32_t i = Count() - 1; i >= 0; --i) position[(*this)[i]] = i; // the first occurrence wins
     const int32_t count = list.Count();
-    for (int32_t i = 0; i < count; ++i) SetEntryValue(AddUnique(list[i]), list.GetEntryValue(i));
+    for (int32_t i = 0; i < count; ++i) {
+        TBaseFeat* feat = list[i];
+        auto [it, added] = position.try_emplace(feat, Count());
+        if (added) AddFeat(feat);
+        SetEntryValue(it->second, list.GetEntryValue(i));
+    }
 }
 
 void TBaseFeatList::SaveToStream(TDNDStream& s, bool full) const {

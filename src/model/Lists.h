@@ -78,6 +78,7 @@ public:
     void Delete(int32_t index) override;
     void Exchange(int32_t i, int32_t j) override;
     void Clear() override;
+    void SwapContents(TPrimalDNDList<TBaseFeat>& other) override;
 
     int32_t AddFeat(TBaseFeat* feat);
     int32_t AddUnique(TBaseFeat* feat);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +38,8 @@ public:
     size_t Position() const { return FPos; }
     size_t Remaining() const { return FBytes.size() - FPos; }
     bool AtEnd() const { return FPos >= FBytes.size(); }
+    // Moves a reading stream back to a position it has passed (to read the same bytes again).
+    void SetPosition(size_t position) { FPos = std::min(position, FBytes.size()); }
     const std::string& Source() const { return FSource; }
 
     // Writes the collected bytes to a temporary file in the target's folder, flushes it and renames

@@ -8,7 +8,9 @@
 #include "model/Races.h"
 #include "model/Skills.h"
 #include "model/Spells.h"
+#include "model/UserInterface.h"
 #include "model/Weapons.h"
+#include "persistence/DNDStream.h"
 
 TWorld::TWorld() = default;
 TWorld::~TWorld() = default;
@@ -83,4 +85,119 @@ bool TWorld::IsCampaignList(const void* list) const {
            is(static_cast<const TPrimalDNDList<TDomain>&>(Domains)) ||
            is(static_cast<const TPrimalDNDList<TWeapon>&>(Weapons)) ||
            is(static_cast<const TPrimalDNDList<TDNDItem>&>(Items));
+}
+
+// ---- The campaign file
+
+namespace {
+template <class T>
+void WriteFull(TDNDStream& s, TPrimalDNDList<T>& list) {
+    s.WriteInteger(list.Count());
+    for (T* object : list) {
+        s.WriteObjectName(*object);
+        object->SaveToStream(s);
+    }
+}
+} // namespace
+
+void TWorld::SaveToStream(TDNDStream& s) {
+    s.WriteString(Magic);
+    s.WriteVersion(FileVersion);
+    Languages.SaveToStream(s, true);
+    Skills.SortByName();
+    Skills.SaveToStream(s, true);
+    Feats.SortByName();
+    Feats.SaveToStream(s, true);
+    Races.SaveToStream(s, true);
+    Classes.SaveToStream(s, true);
+    Spells.SortByName();
+    Spells.SaveToStream(s, true);
+    Domains.SaveToStream(s, true);
+    Weapons.SaveToStream(s, true);
+    s.WriteString(Author);
+    s.WriteString(Email);
+    s.WriteString(Url);
+    s.WriteString(CampaignName);
+    Items.SortByName();
+    Items.SaveToStream(s);
+    s.WriteInteger(static_cast<int32_t>(ResourceGroups.size()));
+    for (const std::string& group : ResourceGroups) s.WriteString(group);
+}
+
+void TWorld::SaveToFile(const std::filesystem::path& path) {
+    TDNDStream s;
+    SaveToStream(s);
+    s.SaveToFile(path);
+}
+
+// Reads the sections after the header; every name resolves against this campaign.
+void TWorld::LoadFromStream(TDNDStream& s) {
+    s.Resolver = this;
+    s.ReadVersion();
+    Languages.LoadFromStream(s, true);
+    Skills.LoadFromStream(s, true);
+    Feats.LoadFromStream(s, true);
+    Races.LoadFromStream(s, true);
+    Classes.LoadFromStream(s, true);
+    Spells.LoadFromStream(s, true);
+    Domains.LoadFromStream(s, true);
+    Weapons.LoadFromStream(s, true);
+    Author = s.ReadString();
+    Email = s.ReadString();
+    Url = s.ReadString();
+    CampaignName = s.ReadString();
+    Items.LoadFromStream(s);
+    ResourceGroups.clear();
+    int32_t groups = s.ReadCount("resource groups", 4);
+    for (int32_t i = 0; i < groups; ++i) ResourceGroups.push_back(s.ReadString());
+}
+
+bool TWorld::LoadFromFile(const std::filesystem::path& path) {
+    std::unique_ptr<TWorld> loaded = ReadFile(path);
+    if (!loaded) return false;
+    Replace(std::move(loaded), path);
+    return true;
+}
+
+std::unique_ptr<TWorld> TWorld::ReadFile(const std::filesystem::path& path) const {
+    TDNDStream s = TDNDStream::OpenRead(path);
+    // A file too short for a header is not a campaign file either.
+    std::string magic;
+    try {
+        magic = s.ReadString();
+    } catch (const EStreamError&) {
+    }
+    if (magic != Magic) {
+        UserInterface().ShowMessage("Not a valid World file.");
+        return nullptr;
+    }
+    auto fresh = std::make_unique<TWorld>();
+    fresh->CurrentGroup = CurrentGroup;
+    fresh->LoadFromStream(s);
+    return fresh;
+}
+
+void TWorld::Replace(std::unique_ptr<TWorld> loaded, const std::filesystem::path& path) {
+    SwapContents(*loaded);
+    FRetired.push_back(std::move(loaded)); // what this campaign held, kept alive
+    FileName = path.string();
+    if (OnLoaded) OnLoaded(*this);
+}
+
+void TWorld::SwapContents(TWorld& other) {
+    Races.SwapContents(other.Races);
+    Classes.SwapContents(other.Classes);
+    Skills.SwapContents(other.Skills);
+    Feats.SwapContents(other.Feats);
+    Languages.SwapContents(other.Languages);
+    Spells.SwapContents(other.Spells);
+    Domains.SwapContents(other.Domains);
+    Weapons.SwapContents(other.Weapons);
+    Items.SwapContents(other.Items);
+    std::swap(Author, other.Author);
+    std::swap(Email, other.Email);
+    std::swap(Url, other.Url);
+    std::swap(CampaignName, other.CampaignName);
+    std::swap(ResourceGroups, other.ResourceGroups);
+    FObjects.swap(other.FObjects);
 }

@@ -62,6 +62,29 @@ public:
 
     bool IsCampaignList(const void* list) const override;
 
+    static constexpr const char* Magic = "VessmarkWorldfilev1.00";
+    static constexpr int32_t FileVersion = 2;
+
+    // Reads a campaign file. The file is read into a fresh campaign that replaces this one's
+    // contents only when all of it was read; the objects replaced stay alive for whoever still
+    // points at them. A file with the wrong header shows "Not a valid World file." and returns
+    // false; any other failure throws and leaves this campaign (and FileName) as it was.
+    bool LoadFromFile(const std::filesystem::path& path);
+    // The two halves of LoadFromFile: read a campaign file into a new campaign (nullptr after the
+    // wrong-header message), then make it this campaign's contents.
+    std::unique_ptr<TWorld> ReadFile(const std::filesystem::path& path) const;
+    void Replace(std::unique_ptr<TWorld> loaded, const std::filesystem::path& path);
+    // Writes the campaign atomically; sorts the skill, feat, spell and item lists in place first.
+    void SaveToFile(const std::filesystem::path& path);
+    void SaveToStream(TDNDStream& stream);
+    void LoadFromStream(TDNDStream& stream);
+
+    // "Campaign: " + CampaignName, for the status line.
+    std::string StatusText() const { return "Campaign: " + CampaignName; }
+    // Called after a campaign was loaded (the main window shows StatusText and refreshes its
+    // resource group selector).
+    std::function<void(TWorld&)> OnLoaded;
+
     // Takes ownership of an object made elsewhere (the campaign editor) for the campaign's life.
     template <class T>
     T* Adopt(std::unique_ptr<T> object) {
@@ -71,6 +94,8 @@ public:
     }
 
 private:
+    void SwapContents(TWorld& other);
+
     template <class T, class List>
     T* FindOrCreate(List& list, TNameIndex<T>& index, const std::string& name);
     template <class T, class List>
@@ -88,4 +113,6 @@ private:
     TNameIndex<TDomain> FDomainIndex;
     TNameIndex<TWeapon> FWeaponIndex;
     TNameIndex<TDNDItem> FItemIndex;
+    // The contents of campaigns loaded before, kept alive.
+    std::vector<std::unique_ptr<TWorld>> FRetired;
 };

@@ -1,0 +1,159 @@
+// The character file: a header, the campaign's file name, then the character's record.
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Character.h"
+#include "model/Classes.h"
+#include "model/Feats.h"
+#include "model/Races.h"
+#include "model/UserInterface.h"
+#include "persistence/DNDStream.h"
+#include "persistence/ListPatterns.h"
+#include "persistence/World.h"
+
+namespace {
+std::string Trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
+}
+
+// Field 2: where the character's campaign is expected.
+std::filesystem::path ExpectedCampaign(const std::string& campaignFile) {
+    return CampaignsFolder() / FileNamePart(campaignFile);
+}
+
+std::string MissingCampaignMessage(const std::filesystem::path& path) {
+    return "Cannot find " + path.string() +
+           ". I need this campaign file to correctly load this character. Please locate the file and place it at "
+           "the specified location.";
+}
+} // namespace
+
+void TCharacter::SaveToStream(TDNDStream& s) {
+    s.WriteString(CampaignFile);
+    TAffected::SaveToStream(s);
+    s.WriteString(Race ? Race->GetName() : std::string());
+    s.WriteString(""); // the second reference is always empty
+    Classes.SaveToStream(s);
+    BaseValues.SaveToStream(s);
+    s.WriteInteger(Alignment);
+    s.WriteInteger(IncreaseCount);
+    for (int32_t i = 1; i <= IncreaseCount; ++i) s.WriteInteger(AbilityIncrease[static_cast<size_t>(i)]);
+    Feats.SaveToStream(s);
+    s.WriteString(SpecialistSchool);
+    s.WriteString(ProhibitedSchool);
+    s.WriteString(Domain1);
+    s.WriteString(Domain2);
+    s.WriteString(SpareText);
+    s.WriteString(DomainFilter);
+    s.WriteString(PersonalityTraits);
+    s.WriteString(History);
+    s.WriteString(Goals);
+    s.WriteInteger(Gender);
+    s.WriteInteger(RollMethod);
+    Inventory.SaveToStream(s);
+    for (const TItemList& kit : CombatKits) kit.SaveToStream(s);
+    EquippedGear.SaveToStream(s);
+    Money.SaveToStream(s);
+    s.WriteInteger(SpareNumber);
+}
+
+void TCharacter::ReadBody(TDNDStream& s) {
+    TAffected::LoadFromStream(s);
+    std::string race = s.ReadString();
+    Race = race.empty() ? nullptr : s.RequireResolver().FindOrCreateRace(race);
+    s.ReadString(); // the second reference
+    Classes.LoadFromStream(s);
+    BaseValues.LoadFromStream(s);
+    Alignment = s.ReadInteger();
+    const size_t at = s.Position();
+    int32_t count = s.ReadInteger();
+    if (count < 0 || count > IncreaseCount)
+        s.FailAt(at, "ability increase count " + std::to_string(count) + " outside 0 to 5");
+    for (int32_t i = 1; i <= count; ++i) AbilityIncrease[static_cast<size_t>(i)] = s.ReadInteger();
+    Feats.LoadFromStream(s);
+    SpecialistSchool = s.ReadString();
+    ProhibitedSchool = s.ReadString();
+    Domain1 = s.ReadString();
+    Domain2 = s.ReadString();
+    SpareText = s.ReadString();
+    DomainFilter = s.ReadString();
+    PersonalityTraits = s.ReadString();
+    History = s.ReadString();
+    Goals = s.ReadString();
+    Gender = s.ReadInteger();
+    RollMethod = s.ReadInteger();
+    Inventory.LoadFromStream(s);
+    for (TItemList& kit : CombatKits) kit.LoadFromStream(s);
+    EquippedGear.LoadFromStream(s);
+    Money.LoadFromStream(s);
+    SpareNumber = s.ReadInteger();
+}
+
+void TCharacter::LoadFromStream(TDNDStream& s) {
+    CampaignFile = Trim(s.ReadString());
+    if (CampaignFile.empty()) CampaignFile = "corerules.vw3";
+    const std::filesystem::path expected = ExpectedCampaign(CampaignFile);
+    if (!std::filesystem::exists(expected)) {
+        UserInterface().ShowMessage(MissingCampaignMessage(expected));
+        return;
+    }
+    if (FWorld.FileName != expected.string() && !FWorld.LoadFromFile(expected)) return;
+    s.Resolver = &FWorld;
+    ReadBody(s);
+}
+
+void TCharacter::SaveToFile(const std::filesystem::path& path) {
+    TDNDStream s;
+    s.WriteString(Magic);
+    SaveToStream(s);
+    s.SaveToFile(path);
+}
+
+bool TCharacter::LoadFromFile(const std::filesystem::path& path) {
+    TDNDStream s = TDNDStream::OpenRead(path);
+    std::string magic;
+    try {
+        magic = s.ReadString();
+    } catch (const EStreamError&) {
+    }
+    if (magic != Magic) {
+        UserInterface().ShowMessage("Not a valid Character file.");
+        return false;
+    }
+    std::string campaignFile = Trim(s.ReadString());
+    if (campaignFile.empty()) campaignFile = "corerules.vw3";
+    const std::filesystem::path expected = ExpectedCampaign(campaignFile);
+    if (!std::filesystem::exists(expected)) {
+        UserInterface().ShowMessage(MissingCampaignMessage(expected));
+        return false;
+    }
+
+    // Read everything into scratch objects first: a campaign that is still to be loaded, and a
+    // character. Only when both were read completely are they committed.
+    std::unique_ptr<TWorld> campaign;
+    if (FWorld.FileName != expected.string()) {
+        campaign = FWorld.ReadFile(expected);
+        if (!campaign) return false;
+    }
+    const size_t body = s.Position();
+    {
+        TCharacter scratch(campaign ? *campaign : FWorld);
+        s.Resolver = campaign ? campaign.get() : &FWorld;
+        scratch.ReadBody(s);
+    }
+    if (campaign) FWorld.Replace(std::move(campaign), expected);
+
+    // The same bytes again, now into this character: they read without error, and every name
+    // resolves to the object the scratch read found or made.
+    TDNDStream again = TDNDStream::FromBytes(s.Bytes(), s.Source());
+    again.Resolver = &FWorld;
+    again.SetPosition(body);
+    Reset();
+    CampaignFile = campaignFile;
+    ReadBody(again);
+    Changed();
+    return true;
+}
