@@ -1,1 +1,253 @@
-// Tests of the character engine: CharacterFile.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/Character.h"
+#include "model/Classes.h"
+#include "model/Feats.h"
+#include "model/Languages.h"
+#include "model/Races.h"
+#include "model/Skills.h"
+#include "model/Spells.h"
+#include "model/UserInterface.h"
+#include "persistence/World.h"
+#include "support/Campaign.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+using namespace testcampaign;
+
+namespace {
+// A campaign file in a campaigns folder of its own, and characters saved beside it.
+struct CharacterFileTest : testing::Test {
+    fs::path dir = fs::path(testing::TempDir()) / "vessmark_character_file";
+    fs::path campaigns = dir / "campaigns";
+    TScriptedUserInterface ui;
+    TWorld world;
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(campaigns);
+        SetCampaignsFolder(campaigns);
+        SetUserInterface(&ui);
+        TWorld source;
+        AddRace(source, "Elf")->AutomaticLanguages.Add(source.FindOrCreateLanguage("Elven"));
+        TBaseClass* wizard = AddClass(source, "Wizard", 4, Bab::Half, GoodWill, 2);
+        SetSpellsPerDay(*wizard, FullCasterSpells);
+        TClassAbility* familiar = wizard->Levels(1).NewAbility();
+        familiar->SetName("Familiar");
+        familiar->Optional = true;
+        wizard->Levels(1).ClassAbilities.Add(familiar);
+        AddClass(source, "Fighter", 10, Bab::Full, GoodFort, 2);
+        source.FindOrCreateSpell("Fireball");
+        source.FindOrCreateFeat("Dodge");
+        source.FindOrCreateFeat("Weapon Focus");
+        source.FindOrCreateSkill("Spellcraft");
+        source.FindOrCreateLanguage("Draconic");
+        source.FindOrCreateItem("Longsword")->Price.Gold = 15;
+        source.CampaignName = "Realm";
+        source.SaveToFile(campaigns / "realm.vw3");
+        source.CampaignName = "Other";
+        source.SaveToFile(campaigns / "other.vw3");
+    }
+    void TearDown() override {
+        SetUserInterface(nullptr);
+        SetCampaignsFolder({});
+        fs::remove_all(dir);
+    }
+
+    static std::string Bytes(TCharacter& c) {
+        TDNDStream s;
+        c.SaveToStream(s);
+        return s.Bytes();
+    }
+    fs::path Write(const std::string& name, const std::string& bytes) {
+        fs::path p = dir / name;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+
+    // A character with something in every field, built against `w`.
+    void Build(TCharacter& c, TWorld& w) {
+        c.CampaignFile = "C:\\Program Files\\Vessmark\\campaigns\\realm.vw3";
+        c.SetName("Mialee");
+        c.SetRace(w.FindOrCreateRace("Elf"));
+        TTrainedClass* wiz = c.AddClass(w.FindOrCreateClass("Wizard"));
+        wiz->SetLevel(3);
+        wiz->HitPointRolls = {0, 4, 2, 3};
+        auto* skill = new TTrainedSkill(w.FindOrCreateSkill("Spellcraft"), &wiz->TrainedSkills);
+        skill->Ranks = 6;
+        auto* spell = new TTrainedSpell(w.FindOrCreateSpell("Fireball"), &wiz->KnownSpells);
+        spell->SpellLevel = 3;
+        auto* bonus = new TTrainedFeat(w.FindOrCreateFeat("Weapon Focus"), &wiz->BonusFeats);
+        bonus->Parameter = "dagger";
+        bonus->LevelTag = 1;
+        wiz->ChosenAbilities.Add(w.FindOrCreateClass("Wizard")->Levels(1).ClassAbilities[0]);
+        wiz->AdvancedClassName = "x";
+        c.AddClass(w.FindOrCreateClass("Fighter"))->SetLevel(1);
+        c.BaseValues.Abilities.SetIntBase(17);
+        c.BaseValues.AutomaticLanguages.Add(w.FindOrCreateLanguage("Draconic"));
+        c.Alignment = 16;
+        c.AbilityIncrease[1] = 3;
+        new TTrainedFeat(w.FindOrCreateFeat("Dodge"), &c.Feats);
+        c.SpecialistSchool = "Evocation";
+        c.ProhibitedSchool = "Enchantment, Illusion";
+        c.Domain1 = "Sun";
+        c.Domain2 = "War";
+        c.PersonalityTraits = "curious\r\nbold";
+        c.History = "born in a tower";
+        c.Goals = "\xE9tudes";
+        c.Gender = 1;
+        c.RollMethod = 7;
+        auto* sword = new TDNDItem();
+        sword->CopyFrom(*w.FindOrCreateItem("Longsword"));
+        c.CombatKits[0].Add(sword);
+        auto* gear = new TDNDItem();
+        gear->SetName("Cloak");
+        gear->SavingThrows.SetWillMisc(1);
+        c.EquippedGear.Add(gear);
+        c.Money.Gold = 12;
+        c.Money.Copper = 3;
+        c.Recalculate();
+    }
+};
+} // namespace
+
+TEST_F(CharacterFileTest, ACharacterSavedAndLoadedIsTheSame) {
+    ASSERT_TRUE(world.LoadFromFile(campaigns / "realm.vw3"));
+    TCharacter original(world);
+    Build(original, world);
+    const fs::path file = dir / "mialee.vm5";
+    original.SaveToFile(file);
+
+    TWorld other;
+    TCharacter loaded(other);
+    int changes = 0;
+    loaded.OnChange = [&] { ++changes; };
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(other.FileName, (campaigns / "realm.vw3").string()); // found by its file-name part
+    EXPECT_EQ(other.CampaignName, "Realm");
+    EXPECT_TRUE(Bytes(loaded) == Bytes(original));
+    EXPECT_EQ(loaded.Race, other.FindOrCreateRace("Elf"));
+    EXPECT_EQ(loaded.Classes[0]->HitPointRolls[2], 2);
+    EXPECT_EQ(loaded.Classes[0]->KnownSpells[0]->BaseSpell, other.FindOrCreateSpell("Fireball"));
+    EXPECT_EQ(loaded.CombatKits[0][0]->Price.Gold, 15);
+    EXPECT_EQ(loaded.Goals, "\xE9tudes");
+    EXPECT_TRUE(ui.Messages.empty());
+
+    // Items are the character's own copies: a campaign change does not reach them.
+    other.FindOrCreateItem("Longsword")->Price.Gold = 99;
+    EXPECT_EQ(loaded.CombatKits[0][0]->Price.Gold, 15);
+}
+
+TEST_F(CharacterFileTest, AnEmptyCharacterRoundTripsWithoutCreatingARaceAndCarriesFiveIncreases) {
+    ASSERT_TRUE(world.LoadFromFile(campaigns / "realm.vw3"));
+    TCharacter c(world);
+    c.Reset();
+    c.CampaignFile = "realm.vw3";
+    const fs::path file = dir / "empty.vm5";
+    c.SaveToFile(file);
+    const int32_t races = world.Races.Count();
+
+    // After the header: campaign name, the totals' record, two empty names, no classes, the base
+    // values' record, the alignment, then the count 5 and five -1.
+    TDNDStream prefix;
+    prefix.WriteString(TCharacter::Magic);
+    prefix.WriteString("realm.vw3");
+    c.TAffected::SaveToStream(prefix);
+    prefix.WriteString("");
+    prefix.WriteString("");
+    prefix.WriteInteger(0);
+    c.BaseValues.SaveToStream(prefix);
+    prefix.WriteInteger(0);
+    const std::string bytes = TDNDStream::OpenRead(file).Bytes();
+    ASSERT_EQ(bytes.substr(0, prefix.Bytes().size()), prefix.Bytes());
+    EXPECT_EQ(ToHex(bytes.substr(prefix.Bytes().size(), 24)),
+              ToHex(I32(5) + I32(-1) + I32(-1) + I32(-1) + I32(-1) + I32(-1)));
+
+    TCharacter back(world);
+    ASSERT_TRUE(back.LoadFromFile(file));
+    EXPECT_EQ(back.Race, nullptr);
+    EXPECT_EQ(world.Races.Count(), races);
+    EXPECT_TRUE(Bytes(back) == Bytes(c));
+}
+
+TEST_F(CharacterFileTest, TheNamedCampaignIsLoadedOnceAndAnEmptyNameMeansTheCoreRules) {
+    ASSERT_TRUE(world.LoadFromFile(campaigns / "other.vw3"));
+    int loads = 0;
+    world.OnLoaded = [&](TWorld&) { ++loads; };
+    TCharacter c(world);
+    Build(c, world);
+    c.SaveToFile(dir / "a.vm5");
+    TCharacter reader(world);
+    ASSERT_TRUE(reader.LoadFromFile(dir / "a.vm5"));
+    EXPECT_EQ(world.CampaignName, "Realm");
+    ASSERT_TRUE(reader.LoadFromFile(dir / "a.vm5"));
+    EXPECT_EQ(loads, 1);
+
+    // An empty campaign name stands for the core rules file.
+    c.CampaignFile = "  ";
+    c.SaveToFile(dir / "b.vm5");
+    ui.Messages.clear();
+    EXPECT_FALSE(reader.LoadFromFile(dir / "b.vm5"));
+    ASSERT_EQ(ui.Messages.size(), 1u);
+    EXPECT_EQ(ui.Messages[0],
+              "Cannot find " + (campaigns / "corerules.vw3").string() +
+                  ". I need this campaign file to correctly load this character. Please locate "
+                  "the file and place it at the specified location.");
+}
+
+TEST_F(CharacterFileTest, RefusedAndBrokenFilesLeaveCharacterAndCampaignAsTheyWere) {
+    ASSERT_TRUE(world.LoadFromFile(campaigns / "other.vw3"));
+    TCharacter source(world);
+    Build(source, world);
+    source.SaveToFile(dir / "good.vm5");
+    const std::string good = TDNDStream::OpenRead(dir / "good.vm5").Bytes();
+    const size_t body = 4 + 26 + 4 + source.CampaignFile.size(); // header and campaign name
+    source.CampaignFile = "missing.vw3";
+    source.SaveToFile(dir / "missing.vm5");
+
+    TCharacter open(world);
+    open.SetName("Open one");
+    open.SetRace(world.FindOrCreateRace("Elf"));
+    open.Recalculate();
+    const std::string before = Bytes(open);
+    auto unchanged = [&](const std::string& what) {
+        EXPECT_TRUE(Bytes(open) == before) << what;
+        EXPECT_EQ(world.CampaignName, "Other") << what;
+    };
+
+    // Refused with a message.
+    struct Refusal {
+        fs::path file;
+        std::string message;
+    } refusals[] = {
+        {Write("text.vm5", "just some text"), "Not a valid Character file."},
+        {campaigns / "realm.vw3", "Not a valid Character file."},
+        {Write("empty.vm5", ""), "Not a valid Character file."},
+        {dir / "missing.vm5", "Cannot find " + (campaigns / "missing.vw3").string()},
+    };
+    for (const Refusal& r : refusals) {
+        ui.Messages.clear();
+        EXPECT_FALSE(open.LoadFromFile(r.file)) << r.file;
+        ASSERT_EQ(ui.Messages.size(), 1u) << r.file;
+        EXPECT_EQ(ui.Messages[0].substr(0, r.message.size()), r.message);
+        unchanged(r.file.string());
+    }
+
+    // Broken: truncated anywhere after the campaign name, or holding absurd counts.
+    std::vector<std::string> broken;
+    for (size_t cut = body; cut < good.size(); cut += 23)
+        broken.push_back(good.substr(0, cut));
+    broken.push_back(good.substr(0, good.size() - 1));
+    std::string absurd = good;
+    absurd.replace(body + 16, 4, I32(0x7FFFFFFF)); // the length of the character's name
+    broken.push_back(absurd);
+    for (const std::string& bytes : broken) {
+        EXPECT_THROW(open.LoadFromFile(Write("broken.vm5", bytes)), EStreamError) << bytes.size();
+        unchanged("broken at " + std::to_string(bytes.size()));
+    }
+    EXPECT_THROW(open.LoadFromFile(dir / "absent.vm5"), EStreamError);
+}
