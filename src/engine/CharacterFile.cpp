@@ -24,10 +24,17 @@ std::filesystem::path ExpectedCampaign(const std::string& campaignFile) {
     return CampaignsFolder() / FileNamePart(campaignFile);
 }
 
-std::string MissingCampaignMessage(const std::filesystem::path& path) {
-    return "Cannot find " + path.string() +
-           ". I need this campaign file to correctly load this character. Please locate the file and place it at "
-           "the specified location.";
+// Reads field 2 into `campaignFile` and says where that campaign must be; when it is not there,
+// says so to the user and gives an empty path.
+std::filesystem::path ReadCampaignFile(TDNDStream& s, std::string& campaignFile) {
+    campaignFile = Trim(s.ReadString());
+    if (campaignFile.empty()) campaignFile = "corerules.vw3";
+    const std::filesystem::path expected = ExpectedCampaign(campaignFile);
+    if (std::filesystem::exists(expected)) return expected;
+    UserInterface().ShowMessage("Cannot find " + expected.string() +
+                                ". I need this campaign file to correctly load this character. Please locate the "
+                                "file and place it at the specified location.");
+    return {};
 }
 } // namespace
 
@@ -93,13 +100,8 @@ void TCharacter::ReadBody(TDNDStream& s) {
 }
 
 void TCharacter::LoadFromStream(TDNDStream& s) {
-    CampaignFile = Trim(s.ReadString());
-    if (CampaignFile.empty()) CampaignFile = "corerules.vw3";
-    const std::filesystem::path expected = ExpectedCampaign(CampaignFile);
-    if (!std::filesystem::exists(expected)) {
-        UserInterface().ShowMessage(MissingCampaignMessage(expected));
-        return;
-    }
+    const std::filesystem::path expected = ReadCampaignFile(s, CampaignFile);
+    if (expected.empty()) return;
     if (FWorld.FileName != expected.string() && !FWorld.LoadFromFile(expected)) return;
     s.Resolver = &FWorld;
     ReadBody(s);
@@ -114,22 +116,13 @@ void TCharacter::SaveToFile(const std::filesystem::path& path) {
 
 bool TCharacter::LoadFromFile(const std::filesystem::path& path) {
     TDNDStream s = TDNDStream::OpenRead(path);
-    std::string magic;
-    try {
-        magic = s.ReadString();
-    } catch (const EStreamError&) {
-    }
-    if (magic != Magic) {
+    if (!s.ReadMagic(Magic)) {
         UserInterface().ShowMessage("Not a valid Character file.");
         return false;
     }
-    std::string campaignFile = Trim(s.ReadString());
-    if (campaignFile.empty()) campaignFile = "corerules.vw3";
-    const std::filesystem::path expected = ExpectedCampaign(campaignFile);
-    if (!std::filesystem::exists(expected)) {
-        UserInterface().ShowMessage(MissingCampaignMessage(expected));
-        return false;
-    }
+    std::string campaignFile;
+    const std::filesystem::path expected = ReadCampaignFile(s, campaignFile);
+    if (expected.empty()) return false;
 
     // Read everything into scratch objects first: a campaign that is still to be loaded, and a
     // character. Only when both were read completely are they committed.
@@ -148,12 +141,11 @@ bool TCharacter::LoadFromFile(const std::filesystem::path& path) {
 
     // The same bytes again, now into this character: they read without error, and every name
     // resolves to the object the scratch read found or made.
-    TDNDStream again = TDNDStream::FromBytes(s.Bytes(), s.Source());
-    again.Resolver = &FWorld;
-    again.SetPosition(body);
+    s.SetPosition(body);
+    s.Resolver = &FWorld;
     Reset();
     CampaignFile = campaignFile;
-    ReadBody(again);
+    ReadBody(s);
     Changed();
     return true;
 }

@@ -123,6 +123,14 @@ std::string TDNDStream::ReadString() {
 
 void TDNDStream::ReadVersion() { Version = ReadInteger(); }
 
+bool TDNDStream::ReadMagic(const std::string& magic) {
+    try {
+        return ReadString() == magic;
+    } catch (const EStreamError&) {
+        return false;
+    }
+}
+
 int32_t TDNDStream::ReadCount(const char* what, size_t minBytesPerEntry) {
     size_t start = FPos;
     int32_t count = ReadInteger();

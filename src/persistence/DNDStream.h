@@ -60,6 +60,8 @@ public:
     bool ReadBoolean();
     std::string ReadString();
     void ReadVersion();
+    // Reads the header string of a file; false when it differs or the file is too short for one.
+    bool ReadMagic(const std::string& magic);
 
     // References by name. Only class references may be absent (written as the empty name).
     // The writers take any rules object (the kinds are only declared here).

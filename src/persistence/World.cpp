@@ -161,13 +161,7 @@ bool TWorld::LoadFromFile(const std::filesystem::path& path) {
 
 std::unique_ptr<TWorld> TWorld::ReadFile(const std::filesystem::path& path) const {
     TDNDStream s = TDNDStream::OpenRead(path);
-    // A file too short for a header is not a campaign file either.
-    std::string magic;
-    try {
-        magic = s.ReadString();
-    } catch (const EStreamError&) {
-    }
-    if (magic != Magic) {
+    if (!s.ReadMagic(Magic)) {
         UserInterface().ShowMessage("Not a valid World file.");
         return nullptr;
     }

@@ -26,27 +26,8 @@ std::string Show(const TMoney& m) {
            "sp " + std::to_string(m.Copper) + "cp";
 }
 
-// The record of an empty affecting object of that name: what every item record starts with.
-std::string AffectedPrefix(const std::string& name) {
-    TAffected empty;
-    empty.SetName(name);
-    TDNDStream w;
-    empty.SaveToStream(w);
-    return w.Bytes();
-}
 
-std::string Saved(auto& object) {
-    TDNDStream w;
-    object.SaveToStream(w);
-    return w.Bytes();
-}
 
-void ReadAll(auto& object, const std::string& bytes, TWorld& world) {
-    TDNDStream r = TDNDStream::FromBytes(bytes);
-    r.Resolver = &world;
-    object.LoadFromStream(r);
-    EXPECT_TRUE(r.AtEnd()) << "stopped at byte " << r.Position() << " of " << bytes.size();
-}
 
 // An item with a distinct value in every field of its own.
 void FillItem(TDNDItem& item) {

@@ -14,28 +14,8 @@
 #include "support/TestSupport.h"
 
 namespace {
-// The record of an empty affecting object of that name: what every spell record starts with.
-std::string AffectedPrefix(const std::string& name) {
-    TAffected empty;
-    empty.SetName(name);
-    TDNDStream w;
-    empty.SaveToStream(w);
-    return w.Bytes();
-}
 
-std::string Saved(auto& object) {
-    TDNDStream w;
-    object.SaveToStream(w);
-    return w.Bytes();
-}
 
-// Reads `bytes` into `object` against `world` and checks the whole record was used.
-void ReadAll(auto& object, const std::string& bytes, TWorld& world) {
-    TDNDStream r = TDNDStream::FromBytes(bytes);
-    r.Resolver = &world;
-    object.LoadFromStream(r);
-    EXPECT_TRUE(r.AtEnd()) << "stopped at byte " << r.Position() << " of " << bytes.size();
-}
 
 struct ScriptedUi {
     ScriptedUi() { SetUserInterface(&Ui); }

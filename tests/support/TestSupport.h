@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/Affected.h"
 #include "model/Hint.h"
 #include "persistence/DNDStream.h"
+#include "persistence/ReferenceResolver.h"
 
 // Bytes from a hex literal: "03 00 00 00 61 62 63"; blanks and line breaks are ignored.
 inline std::string Hex(const std::string& text) {
@@ -62,3 +64,25 @@ struct HintCollector {
     }
     std::string Text() const { return HintPanel().Text; }
 };
+
+// The bytes an object's record is written as.
+inline std::string Saved(auto& object) {
+    TDNDStream w;
+    object.SaveToStream(w);
+    return w.Bytes();
+}
+
+// Reads `bytes` into `object`, resolving names in `campaign`, and checks the whole record was used.
+inline void ReadAll(auto& object, const std::string& bytes, IReferenceResolver& campaign) {
+    TDNDStream r = TDNDStream::FromBytes(bytes);
+    r.Resolver = &campaign;
+    object.LoadFromStream(r);
+    EXPECT_TRUE(r.AtEnd()) << "stopped at byte " << r.Position() << " of " << bytes.size();
+}
+
+// The record of an empty affecting object of that name: what every derived record starts with.
+inline std::string AffectedPrefix(const std::string& name) {
+    TAffected empty;
+    empty.SetName(name);
+    return Saved(empty);
+}
