@@ -170,3 +170,16 @@ TEST_F(SkillsTest, DomainListsWithAndWithoutTheMarker) {
     absurd.Resolver = &third;
     EXPECT_THROW(loaded.LoadFromStream(absurd, true), EStreamError);
 }
+
+TEST_F(SkillsTest, ClassSkillEntriesNameCampaignSkills) {
+    Skill("Spot");
+    Skill("Listen");
+    TOtherPoints points;
+    points.Specials = {"SPECIAL|CLASSSKILL|Listen", "DR|magic|5", "SPECIAL|CLASSSKILL|Unknown", "SPECIAL|CLASSSKILL|Spot"};
+    TBaseSkillList list;
+    points.GetClassSkills(list, [&](const std::string& name) { return world.FindSkill(name); });
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list[0], Skill("Listen"));
+    EXPECT_EQ(list[1], Skill("Spot"));
+    EXPECT_EQ(world.FindSkill("Unknown"), nullptr); // looked up, never created
+}
