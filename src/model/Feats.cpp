@@ -1,7 +1,5 @@
 #include "model/Feats.h"
 
-#include <unordered_map>
-
 #include "engine/Character.h"
 #include "model/Classes.h"
 #include "model/Hint.h"
@@ -108,9 +106,24 @@ void TBaseFeatList::SwapContents(TPrimalDNDList<TBaseFeat>& other) {
 
 int32_t TBaseFeatList::AddFeat(TBaseFeat* feat) { return Add(feat); }
 
+int32_t TBaseFeatList::IndexOfFeat(const TBaseFeat* feat) const {
+    if (FIndexStamp != Modifications()) {
+        FIndex.clear();
+        for (int32_t i = Count() - 1; i >= 0; --i) FIndex[(*this)[i]] = i; // the first occurrence wins
+        FIndexStamp = Modifications();
+    }
+    auto it = FIndex.find(feat);
+    return it == FIndex.end() ? -1 : it->second;
+}
+
 int32_t TBaseFeatList::AddUnique(TBaseFeat* feat) {
-    int32_t index = IndexOf(feat);
-    return index >= 0 ? index : AddFeat(feat);
+    int32_t index = IndexOfFeat(feat);
+    if (index >= 0) return index;
+    index = AddFeat(feat);
+    // Appending keeps the index valid: record the new entry instead of rebuilding.
+    FIndex.emplace(feat, index);
+    FIndexStamp = Modifications();
+    return index;
 }
 
 TBaseFeat* TBaseFeatList::RemoveFeat(TBaseFeat* feat) { return Remove(feat) >= 0 ? feat : nullptr; }
@@ -120,17 +133,8 @@ int32_t TBaseFeatList::GetEntryValue(int32_t index) const { return FEntryValues.
 void TBaseFeatList::SetEntryValue(int32_t index, int32_t value) { FEntryValues.at(static_cast<size_t>(index)) = value; }
 
 void TBaseFeatList::AddAll(const TBaseFeatList& list) {
-    // A class's selectable feats may name every feat of the campaign: find entries by hash, not by scan.
-    std::unordered_map<const TBaseFeat*, int32_t> position;
-    position.reserve(static_cast<size_t>(Count() + list.Count()));
-    for (int32_t i = Count() - 1; i >= 0; --i) position[(*this)[i]] = i; // the first occurrence wins
     const int32_t count = list.Count();
-    for (int32_t i = 0; i < count; ++i) {
-        TBaseFeat* feat = list[i];
-        auto [it, added] = position.try_emplace(feat, Count());
-        if (added) AddFeat(feat);
-        SetEntryValue(it->second, list.GetEntryValue(i));
-    }
+    for (int32_t i = 0; i < count; ++i) SetEntryValue(AddUnique(list[i]), list.GetEntryValue(i));
 }
 
 void TBaseFeatList::SaveToStream(TDNDStream& s, bool full) const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/DNDList.h"
@@ -91,7 +92,13 @@ public:
     void LoadFromStream(TDNDStream& stream, bool full);
 
 private:
+    // The position of each feat, kept while the list only grows: a class's selectable feats may
+    // name every feat of the campaign, and the character's totals add them on every recalculation.
+    int32_t IndexOfFeat(const TBaseFeat* feat) const;
+
     std::vector<int32_t> FEntryValues;
+    mutable std::unordered_map<const TBaseFeat*, int32_t> FIndex;
+    mutable uint64_t FIndexStamp = UINT64_MAX;
 };
 
 // Trained feats, owned.
