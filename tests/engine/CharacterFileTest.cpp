@@ -21,13 +21,13 @@ using namespace testcampaign;
 namespace {
 // A campaign file in a campaigns folder of its own, and characters saved beside it.
 struct CharacterFileTest : testing::Test {
-    fs::path dir = fs::path(testing::TempDir()) / "vessmark_character_file";
+    TTempFolder temp{"vessmark_character_file"};
+    fs::path dir = temp.Path;
     fs::path campaigns = dir / "campaigns";
     TScriptedUserInterface ui;
     TWorld world;
 
     void SetUp() override {
-        fs::remove_all(dir);
         fs::create_directories(campaigns);
         SetCampaignsFolder(campaigns);
         SetUserInterface(&ui);
@@ -54,7 +54,6 @@ struct CharacterFileTest : testing::Test {
     void TearDown() override {
         SetUserInterface(nullptr);
         SetCampaignsFolder({});
-        fs::remove_all(dir);
     }
 
     static std::string Bytes(TCharacter& c) {

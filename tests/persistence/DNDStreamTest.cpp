@@ -73,9 +73,8 @@ TEST(DNDStream, BrokenInputFailsWithTheByteOffset) {
 }
 
 TEST(DNDStream, SavingReplacesTheFileWholeOrNotAtAll) {
-    const fs::path dir = fs::path(testing::TempDir()) / "vessmark_stream_save";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TTempFolder temp("vessmark_stream_save");
+    const fs::path dir = temp.Path;
     const fs::path target = dir / "hero.vm5";
     auto entries = [&] {
         size_t n = 0;
@@ -104,7 +103,6 @@ TEST(DNDStream, SavingReplacesTheFileWholeOrNotAtAll) {
 
     TDNDStream reading = TDNDStream::FromBytes("");
     EXPECT_THROW(reading.WriteInteger(1), EStreamError);
-    fs::remove_all(dir);
 }
 
 // The list patterns against a campaign stand-in whose lookups create named objects on demand.

@@ -66,17 +66,11 @@ std::string Bytes(TWorld& w) {
 }
 
 struct WorldTest : testing::Test {
-    fs::path dir = fs::path(testing::TempDir()) / "vessmark_world_test";
+    TTempFolder temp{"vessmark_world_test"};
+    fs::path dir = temp.Path;
     TScriptedUserInterface ui;
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        SetUserInterface(&ui);
-    }
-    void TearDown() override {
-        SetUserInterface(nullptr);
-        fs::remove_all(dir);
-    }
+    void SetUp() override { SetUserInterface(&ui); }
+    void TearDown() override { SetUserInterface(nullptr); }
     fs::path Write(const std::string& name, const std::string& bytes) {
         fs::path p = dir / name;
         std::ofstream(p, std::ios::binary) << bytes;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "model/Affected.h"
 #include "model/Hint.h"
@@ -86,3 +88,20 @@ inline std::string AffectedPrefix(const std::string& name) {
     empty.SetName(name);
     return Saved(empty);
 }
+
+// A folder of the running test's own, emptied first and removed afterwards: CTest runs tests in
+// parallel processes, so fixed names would collide.
+struct TTempFolder {
+    std::filesystem::path Path;
+    explicit TTempFolder(const std::string& name)
+        : Path(std::filesystem::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(Path);
+        std::filesystem::create_directories(Path);
+    }
+    ~TTempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Path, ignored);
+    }
+    TTempFolder(const TTempFolder&) = delete;
+    TTempFolder& operator=(const TTempFolder&) = delete;
+};
