@@ -1,7 +1,8 @@
-// Loading a campaign the size of a full rules set, and recalculating a level-20 character in it.
+// Loading a campaign the size of a full rules set, recalculating a level-20 character in it, and
+// reading every derived number of that character.
 //   build/<dir>/bench/campaign_bench [--benchmark_filter=...]
-// Targets: LoadCampaign under 30 ms, Recalculate under 1 ms. The line after the table gives how
-// much slower loading is than reading the file's bytes.
+// Targets: LoadCampaign under 30 ms, Recalculate under 1 ms, DerivedNumbers under 1 ms. The line
+// after the table gives how much slower loading is than reading the file's bytes.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -414,6 +415,116 @@ void Recalculate(benchmark::State& state) {
     state.counters["SelectableFeats"] = character.SelectableFeats.Count();
 }
 BENCHMARK(Recalculate)->Unit(benchmark::kMicrosecond);
+
+// The Recalculate character with 40 skills in its totals and two weapons in each of kits 0 and 1.
+// Skills get 4 ranks, below the 5 that would add synergy entries, so the count is exact.
+void BuildDerivedCharacter(TWorld& w, TCharacter& c) {
+    constexpr int32_t TotalSkills = 40;
+    BuildCharacter(w, c);
+    for (TTrainedClass* entry : c.Classes)
+        entry->TrainedSkills.Clear();
+    c.Recalculate();
+    for (int32_t s = 0, k = 0; s < w.Skills.Count() && c.Skills.Count() < TotalSkills; ++s) {
+        if (c.Skills.Find(w.Skills[s], "")) continue;
+        auto* skill = new TTrainedSkill(w.Skills[s], &c.Classes[k++ % c.Classes.Count()]->TrainedSkills);
+        skill->Ranks = 4;
+        c.Recalculate();
+    }
+    // Item i is a weapon when i % 19 is 0.
+    for (int32_t kit = 0; kit < 2; ++kit) {
+        c.CombatKits[static_cast<size_t>(kit)].Clear();
+        for (int32_t hand = 0; hand < 2; ++hand)
+            Copy(w, c.CombatKits[static_cast<size_t>(kit)], 19 * (2 * kit + hand + 1));
+    }
+    c.Recalculate();
+}
+
+// Every derived number the character report shows, for kits 0 and 1. Not inlined, so a profiler
+// can single it out (valgrind --tool=callgrind --toggle-collect='*QueryDerivedNumbers*').
+[[gnu::noinline]] void QueryDerivedNumbers(TCharacter& c) {
+    for (int32_t n : {c.BaseFortitude(),
+                      c.BaseReflex(),
+                      c.BaseWill(),
+                      c.FortitudeSave(),
+                      c.ReflexSave(),
+                      c.WillSave(),
+                      c.CharismaSaveBonus(),
+                      c.ArmorClass(),
+                      c.ArmorDexModifier(),
+                      c.WisdomACBonus(),
+                      c.Initiative(),
+                      c.InitiativeBonus(),
+                      c.SizeModifier(),
+                      c.GrappleSizeModifier(),
+                      c.MeleeAttack(),
+                      c.RangedAttack(),
+                      c.HitPoints(),
+                      c.HitDiceTotal(),
+                      c.ConstitutionHitPoints(),
+                      c.BaseSpeed(),
+                      c.Speed(),
+                      c.SpellResistance(),
+                      c.LightLoad(),
+                      c.MediumLoad(),
+                      c.HeavyLoad(),
+                      c.UnarmedDiceCount(),
+                      c.UnarmedDieSize(),
+                      c.FeatSlots(),
+                      c.ChosenFeatCount(),
+                      c.LanguageSlots(),
+                      c.TotalSkillPoints(),
+                      c.TotalSpentSkillPoints()})
+        benchmark::DoNotOptimize(n);
+    benchmark::DoNotOptimize(c.CarryMultiplier());
+    benchmark::DoNotOptimize(c.BaseAttackText());
+    for (const TTrainedClass* entry : c.Classes) {
+        for (int32_t n : {c.ClassSkillPoints(entry), c.SpentSkillPoints(entry), c.BonusFeatSlots(entry),
+                          c.ChosenBonusFeatCount(entry), c.ChosenClassAbilityCount(entry)})
+            benchmark::DoNotOptimize(n);
+        for (int32_t level = 0; level < 10; ++level) {
+            for (int32_t n : {c.ClassSpellsPerDay(entry, level), c.BonusSpells(entry, level),
+                              c.SpellSaveDC(entry, level), c.SpellsKnown(entry, level)})
+                benchmark::DoNotOptimize(n);
+            benchmark::DoNotOptimize(c.SpellsPerDayText(entry, level));
+        }
+    }
+    for (const TTrainedSkill* skill : c.Skills) {
+        benchmark::DoNotOptimize(c.SkillTotal(skill));
+        benchmark::DoNotOptimize(c.MaxSkillRanks(skill->BaseSkill));
+    }
+    for (int32_t kit = 0; kit < 2; ++kit)
+        for (int32_t hand = 0; hand < 2; ++hand) {
+            benchmark::DoNotOptimize(c.CombatKitWeapon(hand, kit));
+            benchmark::DoNotOptimize(c.WeaponAttackText(hand, kit));
+            benchmark::DoNotOptimize(c.WeaponDamageText(hand, kit));
+            benchmark::DoNotOptimize(c.WeaponCriticalText(hand, kit));
+            benchmark::DoNotOptimize(c.WeaponRangeText(hand, kit));
+            benchmark::DoNotOptimize(c.WeaponWeightText(hand, kit));
+            benchmark::DoNotOptimize(c.WeaponSizeText(hand, kit));
+        }
+    benchmark::DoNotOptimize(c.WornArmor());
+    benchmark::DoNotOptimize(c.OtherPoints.DamageReductionText());
+}
+
+void DerivedNumbers(benchmark::State& state) {
+    TWorld world;
+    if (!world.LoadFromFile(CampaignFile())) {
+        state.SkipWithError("the campaign file did not load");
+        return;
+    }
+    TCharacter character(world);
+    BuildDerivedCharacter(world, character);
+    if (character.CharacterLevel() != 20 || character.Skills.Count() != 40 ||
+        character.ChosenFeatCount() + character.Classes[0]->BonusFeats.Count() != 30 ||
+        !character.CombatKitWeapon(1, 0) || !character.CombatKitWeapon(1, 1)) {
+        state.SkipWithError("the character is not the one described");
+        return;
+    }
+    for (auto _ : state)
+        QueryDerivedNumbers(character);
+    state.counters["Skills"] = character.Skills.Count();
+}
+BENCHMARK(DerivedNumbers)->Unit(benchmark::kMicrosecond);
 
 // Prints the table as usual and keeps each benchmark's real time (the median when repeated) for the
 // ratio line.

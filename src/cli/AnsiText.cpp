@@ -32,3 +32,42 @@ std::string AnsiToUtf8(const std::string& bytes) {
     }
     return out;
 }
+
+namespace {
+// The code point at `i` (then moved past it); false for anything but well-formed UTF-8.
+bool NextCodePoint(const std::string& text, size_t& i, char32_t& code) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : 3;
+    if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || i + extra >= text.size() + (extra == 0 ? 1 : 0))
+        return false;
+    code = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (size_t k = 1; k <= extra; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return false;
+        code = (code << 6) | (next & 0x3F);
+    }
+    i += extra + 1;
+    return true;
+}
+
+// The code page's byte for `code`, or -1.
+int AnsiByte(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
+    for (int k = 0; k < 32; ++k)
+        if (High[k] == code || (High[k] == 0 && code == static_cast<char32_t>(0x80 + k))) return 0x80 + k;
+    return -1;
+}
+} // namespace
+
+std::string Utf8ToAnsi(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        char32_t code = 0;
+        if (!NextCodePoint(text, i, code)) return text;
+        const int byte = AnsiByte(code);
+        if (byte < 0) return text;
+        out.push_back(static_cast<char>(byte));
+    }
+    return out;
+}

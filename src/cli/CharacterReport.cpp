@@ -1,8 +1,9 @@
 // The character report, one function per group of keys: a new group is a new function added to
-// the list in CharacterReport.
+// the lists in CharacterReport.
 #include <sstream>
 
 #include "cli/AnsiText.h"
+#include "cli/DerivedReport.h"
 #include "cli/Report.h"
 #include "engine/Character.h"
 #include "model/Classes.h"
@@ -118,9 +119,14 @@ void AddItems(TReport& r, const TCharacter& c) {
 }
 } // namespace
 
-TReport CharacterReport(const TCharacter& character) {
+TReport CharacterReport(TCharacter& character) {
     TReport r = TReport::object();
+    const TCharacter& choices = character;
     for (auto add : {AddIdentity, AddClasses, AddAbilities, AddFeats, AddLanguages, AddMoney, AddItems})
+        add(r, choices);
+    for (auto add : {AddClassNumbers, AddSaves, AddArmorClassAndInitiative, AddSize, AddAttacks, AddHitPoints,
+                     AddMovementAndResistance, AddLoads, AddUnarmedDamage, AddPointsAndSlots, AddSkillTotals,
+                     AddPrimaryKitWeapons, AddArmorAndDamageReduction})
         add(r, character);
     return r;
 }

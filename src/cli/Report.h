@@ -14,8 +14,9 @@ using TReport = nlohmann::ordered_json;
 
 // The campaign's strings, the number of objects of each kind and the resource groups.
 TReport CampaignReport(const TWorld& world);
-// The character's choices and totals; call it on a recalculated character.
-TReport CharacterReport(const TCharacter& character);
+// The character's choices, totals and derived numbers; call it on a recalculated character. The
+// weapon queries use the character's scratch state (the weapon last looked up).
+TReport CharacterReport(TCharacter& character);
 
 // "Label: value" lines; nested groups are indented by two blanks.
 void PrintText(std::ostream& out, const TReport& report);

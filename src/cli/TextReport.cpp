@@ -1,21 +1,33 @@
 #include <cctype>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "cli/Report.h"
 
 namespace {
-// "HitPointRolls" -> "Hit point rolls"; keys that already are phrases stay as they are.
+bool Upper(char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; }
+bool Lower(char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }
+
+// "HitPointRolls" -> "Hit point rolls", "WisdomACBonus" -> "Wisdom AC bonus": words start at a
+// capital after a small letter, or at the last capital of a run followed by a small letter; a word
+// of capitals keeps them. Keys that already are phrases stay as they are.
 std::string Label(const std::string& key) {
     if (key.find(' ') != std::string::npos) return key;
-    std::string label;
+    std::vector<std::string> words;
     for (size_t i = 0; i < key.size(); ++i) {
-        auto c = static_cast<unsigned char>(key[i]);
-        if (i > 0 && std::isupper(c) && std::islower(static_cast<unsigned char>(key[i - 1]))) {
-            label += ' ';
-            label += static_cast<char>(std::tolower(c));
-        } else {
-            label += static_cast<char>(c);
-        }
+        const bool starts =
+            i > 0 && Upper(key[i]) &&
+            (Lower(key[i - 1]) || (Upper(key[i - 1]) && i + 1 < key.size() && Lower(key[i + 1])));
+        if (words.empty() || starts) words.emplace_back();
+        words.back() += key[i];
+    }
+    std::string label;
+    for (size_t w = 0; w < words.size(); ++w) {
+        std::string word = words[w];
+        const bool acronym = word.size() > 1 && Upper(word[0]) && Upper(word[1]);
+        if (w > 0 && !acronym) word[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+        label += (w > 0 ? " " : "") + word;
     }
     return label;
 }

@@ -9,8 +9,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/AnsiText.h"
+#include "cli/CharacterCheck.h"
 #include "cli/Report.h"
 #include "engine/Character.h"
+#include "model/Classes.h"
+#include "model/Feats.h"
 #include "model/UserInterface.h"
 #include "persistence/World.h"
 
@@ -30,46 +34,61 @@ void Complain(const std::string& file, const std::string& what) {
     std::cerr << Program << ": " << file << ": " << what << '\n';
 }
 
-// Loads `file` through `load`, which returns nothing when the rules refused the file (their
-// message says why), and prints the report. 0 on success, 1 when the file could not be read.
-int Run(const std::string& file, bool json, const std::function<std::optional<TReport>()>& load) {
+// Loads `file` through `load`, which returns false when the rules refused the file (their message
+// says why). Messages of a file that did load are printed as warnings. False, after saying why,
+// when the file could not be read.
+bool Load(const std::string& file, const std::function<bool()>& load) {
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
     if (!fs::exists(status)) {
         Complain(file, ec ? ec.message() : std::string(std::strerror(ENOENT)));
-        return 1;
+        return false;
     }
     if (fs::is_directory(status)) {
         Complain(file, std::strerror(EISDIR));
-        return 1;
+        return false;
     }
     TCollectedMessages messages;
-    std::optional<TReport> report;
+    bool loaded = false;
     try {
-        report = load();
+        loaded = load();
     } catch (const std::exception& e) {
         Complain(file, e.what());
-        return 1;
+        return false;
     }
-    if (!report) {
+    if (!loaded) {
         std::string text;
         for (const std::string& m : messages.Ui.Messages)
             text += (text.empty() ? "" : " ") + m;
         Complain(file, text.empty() ? "cannot be read." : text);
-        return 1;
+        return false;
     }
     for (const std::string& m : messages.Ui.Messages)
         Complain(file, m);
+    return true;
+}
+
+bool Flush() {
+    std::cout.flush();
+    if (std::cout) return true;
+    std::cerr << Program << ": cannot write the output\n";
+    return false;
+}
+
+// Loads `file` and prints the report `load` made of it. 0 on success, 1 when the file could not be
+// read.
+int Run(const std::string& file, bool json, const std::function<std::optional<TReport>()>& load) {
+    std::optional<TReport> report;
+    if (!Load(file, [&] {
+            report = load();
+            return report.has_value();
+        }))
+        return 1;
     if (json)
         PrintJson(std::cout, *report);
     else
         PrintText(std::cout, *report);
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << Program << ": cannot write the output\n";
-        return 1;
-    }
-    return 0;
+    return Flush() ? 0 : 1;
 }
 
 int CampaignInfo(const std::string& file, bool json) {
@@ -89,6 +108,69 @@ int CharacterShow(const std::string& file, const std::string& campaignDir, bool 
         character.Recalculate();
         return CharacterReport(character);
     });
+}
+
+// The first campaign object of exactly that name, as the campaign's lookups find it; never creates.
+template <class List> auto FindByName(const List& list, const std::string& name) -> decltype(list[0]) {
+    for (auto* object : list)
+        if (object->GetName() == name) return object;
+    return nullptr;
+}
+
+struct TCheckOptions {
+    std::string File, CampaignDir, ClassName, FeatName, Parameter;
+    bool IsClass = false; // else a feat
+    bool HasParameter = false;
+    bool Decline = false;
+};
+
+// 0 when the wizard would allow the class level or feat, 1 when it refuses (the refusal as the user
+// sees it on stdout), 2 when the question cannot be answered (file, name or parameter).
+int CharacterCheck(const TCheckOptions& o) {
+    if (!o.CampaignDir.empty()) SetCampaignsFolder(o.CampaignDir);
+    TWorld world; // outlives the character, which points into it
+    TCharacter character(world);
+    if (!Load(o.File, [&] {
+            if (!character.LoadFromFile(o.File)) return false;
+            character.Recalculate();
+            return true;
+        }))
+        return 2;
+
+    auto unknown = [&](const char* kind, const std::string& name) {
+        Complain(o.File, "the campaign \"" + AnsiToUtf8(world.CampaignName) + "\" has no " + kind +
+                             " named \"" + name + "\"");
+        return 2;
+    };
+    TCheckResult result;
+    try {
+        if (o.IsClass) {
+            TBaseClass* cls = FindByName(world.Classes, Utf8ToAnsi(o.ClassName));
+            if (!cls) return unknown("class", o.ClassName);
+            result = CheckClassLevel(character, *cls, o.Decline);
+        } else {
+            TBaseFeat* feat = FindByName(world.Feats, Utf8ToAnsi(o.FeatName));
+            if (!feat) return unknown("feat", o.FeatName);
+            result = CheckFeat(character, *feat,
+                               o.HasParameter ? std::optional<std::string>(Utf8ToAnsi(o.Parameter))
+                                              : std::nullopt);
+        }
+    } catch (const std::exception& e) {
+        Complain(o.File, e.what());
+        return 2;
+    }
+
+    if (result.Verdict == TCheckResult::TVerdict::Unusable) {
+        for (const std::string& line : result.Shown)
+            Complain(o.File, AnsiToUtf8(line));
+        return 2;
+    }
+    for (const std::string& line : result.Shown)
+        std::cout << AnsiToUtf8(line) << '\n';
+    const bool allowed = result.Verdict == TCheckResult::TVerdict::Allowed;
+    if (allowed) std::cout << "allowed\n";
+    if (!Flush()) return 2;
+    return allowed ? 0 : 1;
 }
 } // namespace
 
@@ -116,6 +198,28 @@ int main(int argc, char** argv) {
                      "Folder of the campaign files (default: campaigns beside the program)");
     show->add_flag("--json", characterJson, "Print one JSON object");
 
+    CLI::App* check = character->add_subcommand(
+        "check", "Whether the wizard would add a level of a class or take a feat: prints \"allowed\" and "
+                 "exits 0, or prints the refusal as the character would see it and exits 1; 2 for a file or "
+                 "name that cannot be checked");
+    TCheckOptions checkOptions;
+    check->add_option("FILE", checkOptions.File, "Character file (.vm5)")->required();
+    CLI::Option_group* what = check->add_option_group("what to check");
+    CLI::Option* classOption =
+        what->add_option("--class", checkOptions.ClassName, "Add a level of this class");
+    CLI::Option* featOption =
+        what->add_option("--feat", checkOptions.FeatName, "Take this feat as a general feat");
+    what->require_option(1);
+    CLI::Option* parameterOption = check->add_option("--parameter", checkOptions.Parameter,
+                                                     "The feat's parameter (a weapon, a skill, ...)");
+    parameterOption->needs(featOption);
+    check
+        ->add_flag("--decline", checkOptions.Decline,
+                   "Answer Cancel to a \"special\" line of the class's script")
+        ->needs(classOption);
+    check->add_option("--campaign-dir", checkOptions.CampaignDir,
+                      "Folder of the campaign files (default: campaigns beside the program)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -124,5 +228,10 @@ int main(int argc, char** argv) {
     }
     if (info->parsed()) return CampaignInfo(campaignFile, campaignJson);
     if (show->parsed()) return CharacterShow(characterFile, campaignDir, characterJson);
+    if (check->parsed()) {
+        checkOptions.IsClass = classOption->count() > 0;
+        checkOptions.HasParameter = parameterOption->count() > 0;
+        return CharacterCheck(checkOptions);
+    }
     return 2;
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,12 +82,24 @@ protected:
             BuildHero(w, hero);
             hero.SaveToFile(Dir / "hero.vm5");
         }
-        {
-            TCharacter blank(w);
-            blank.Reset();
-            blank.CampaignFile = "clitest-realm.vw3";
-            blank.SaveToFile(Dir / "blank.vm5");
-        }
+        SaveCharacter(w, "blank.vm5", [](TCharacter&) {});
+        SaveCharacter(w, "fighter.vm5", [&](TCharacter& c) { BuildFighter(w, c); });
+        // Effective level 20: the race counts one level.
+        SaveCharacter(w, "veteran.vm5", [&](TCharacter& c) {
+            c.Race = w.FindOrCreateRace("High elf");
+            Take(w, c, "Fighter", 19);
+        });
+        SaveCharacter(w, "apprentice.vm5", [&](TCharacter& c) {
+            c.Race = w.FindOrCreateRace("Human");
+            Take(w, c, "Wizard", 1);
+            c.BaseValues.Abilities.SetIntBase(15);
+        });
+        // Its one feat slot is spent.
+        SaveCharacter(w, "scholar.vm5", [&](TCharacter& c) {
+            c.Race = w.FindOrCreateRace("Human");
+            Take(w, c, "Wizard", 1);
+            new TTrainedFeat(w.FindOrCreateFeat("Dodge"), &c.Feats);
+        });
     }
     static void TearDownTestSuite() { fs::remove_all(Dir); }
 
@@ -106,18 +119,37 @@ protected:
         elf->LevelAdjustment = 1;
         elf->AutomaticLanguages.Add(w.FindOrCreateLanguage("Common"));
         AddRace(w, "Human");
-        AddClass(w, "Fighter", 10, Bab::Full, GoodFort, 2);
-        AddClass(w, "Wizard", 4, Bab::Half, GoodWill, 2);
-        w.FindOrCreateSkill("Tumble");
-        w.FindOrCreateSkill("Jump");
-        w.FindOrCreateFeat("Dodge");
-        w.FindOrCreateFeat("Weapon Focus");
-        w.FindOrCreateFeat("Mobility");
+        // Classes before feats: a new feat becomes selectable for every class there is.
+        TBaseClass* fighter = AddClass(w, "Fighter", 10, Bab::Full, GoodFort, 2);
+        TBaseClass* wizard = AddClass(w, "Wizard", 4, Bab::Half, GoodWill, 2);
+        wizard->CastingAbility = 3;
+        SetSpellsPerDay(*wizard, FullCasterSpells);
+        // Neither is checked again for a class the character has.
+        wizard->MaxClassLevels = 2;
+        wizard->AllowedRaces = "Human";
+        TBaseClass* duelist = AddClass(w, "Duelist", 10, Bab::Full, GoodRef, 4);
+        AddClass(w, "Archmage", 4, Bab::Half, GoodWill, 2)->PrestigeScript = {"arcane 3"};
+        AddClass(w, "Guild Thief", 6, Bab::ThreeQuarter, GoodRef, 6)->PrestigeScript = {
+            "Special Only members of the thieves' guild may take this class."};
+        AddClass(w, "Loremaster", 4, Bab::Half, GoodWill, 4)->Levels(1).OtherPoints.SetBonusCasterLevels(1);
+        TBaseSkill* tumble = w.FindOrCreateSkill("Tumble");
+        tumble->KeyAbility = 1;
+        TBaseSkill* jump = w.FindOrCreateSkill("Jump");
+        jump->KeyAbility = 0;
+        fighter->ClassSkills.Add(jump);
+        fighter->CrossClassSkills.Add(tumble);
+        TBaseFeat* dodge = w.FindOrCreateFeat("Dodge");
+        w.FindOrCreateFeat("Weapon Focus")->Options = TBaseFeat::WeaponProficiencies;
+        w.FindOrCreateFeat("Mobility")->Prerequisites->AutomaticFeats.AddFeat(dodge);
+        elf->AutomaticFeats.AddFeat(w.FindOrCreateFeat("Alertness"));
+        duelist->Prerequisites->Abilities.SetDexBase(13);
+        duelist->Prerequisites->OtherPoints.SetToHit(0, 6);
+        duelist->Prerequisites->AutomaticFeats.AddFeat(dodge);
         w.FindOrCreateSpell("Fireball");
         for (const char* domain : {"", "War", "Sun"})
             w.FindOrCreateDomain(domain);
-        w.FindOrCreateWeapon("Longsword");
-        w.FindOrCreateWeapon("Dagger");
+        for (const char* weapon : {"Longsword", "Dagger"})
+            fighter->AutomaticWeapons.Add(w.FindOrCreateWeapon(weapon));
         w.FindOrCreateItem("Rope")->Weight = 10;
     }
 
@@ -126,6 +158,64 @@ protected:
         item->SetName(name);
         list.Add(item);
         return item;
+    }
+
+    static void Longsword(TDNDItem& item) {
+        item.WeaponProficiency = "Longsword";
+        item.DamageDice = 1;
+        item.DamageDie = 8;
+        item.CritMultiplier = 2;
+        item.CriticalRange = 19;
+        item.Weight = 4;
+        item.ItemSize = 4;
+    }
+
+    static TTrainedClass* Take(TWorld& w, TCharacter& c, const char* name, int32_t level) {
+        TTrainedClass* cls = c.AddClass(w.FindOrCreateClass(name));
+        cls->SetLevel(level);
+        return cls;
+    }
+
+    static void SaveCharacter(TWorld& w, const char* file, const std::function<void(TCharacter&)>& build) {
+        TCharacter c(w);
+        c.Reset();
+        c.CampaignFile = "clitest-realm.vw3";
+        build(c);
+        c.SaveToFile(Dir / file);
+    }
+
+    // A human fighter 3 whose derived numbers are worked out by hand in the test.
+    static void BuildFighter(TWorld& w, TCharacter& c) {
+        c.SetName("Brand");
+        c.Race = w.FindOrCreateRace("Human");
+        TTrainedClass* fighter = Take(w, c, "Fighter", 3);
+        fighter->HitPointRolls = {0, 10, 7, 4};
+        const int32_t bases[6] = {16, 15, 14, 10, 12, 8};
+        for (int32_t i = 0; i < 6; ++i)
+            c.BaseValues.Abilities.SetBase(i, bases[i]);
+        (new TTrainedSkill(w.FindOrCreateSkill("Jump"), &fighter->TrainedSkills))->Ranks = 6;
+        auto* tumble = new TTrainedSkill(w.FindOrCreateSkill("Tumble"), &fighter->TrainedSkills);
+        tumble->Ranks = 2;
+        tumble->CrossClass = true;
+        Longsword(*Item(c.CombatKits[0], "Longsword"));
+        TDNDItem* dagger = Item(c.CombatKits[0], "Dagger");
+        dagger->WeaponProficiency = "Dagger";
+        dagger->Flags = TDNDItem::LightWeapon | TDNDItem::RangeWeapon | TDNDItem::ThrownWeapon;
+        dagger->DamageDice = 1;
+        dagger->DamageDie = 4;
+        dagger->CritMultiplier = 2;
+        dagger->CriticalRange = 19;
+        dagger->RangeIncrement = 10;
+        dagger->Weight = 1;
+        dagger->ItemSize = 3;
+        TDNDItem* armor = Item(c.EquippedGear, "Banded mail");
+        armor->ItemType = 1;
+        armor->ArmorFeat = "Armor Proficiency (Heavy)";
+        armor->Material = 2; // adamantine
+        armor->MaxDexBonus = 1;
+        armor->SpeedPenalty30 = -10;
+        armor->SpeedPenalty20 = -5;
+        armor->OtherPoints.SetNonStackingAC(0, 6);
     }
 
     static void BuildHero(TWorld& w, TCharacter& c) {
@@ -152,7 +242,7 @@ protected:
         c.Money.Gold = 25;
         c.Money.Silver = 3;
         Item(c.Inventory, "Rope, hemp (50 ft.)");
-        Item(c.CombatKits[0], "Longsword");
+        Longsword(*Item(c.CombatKits[0], "Longsword"));
         Item(c.CombatKits[3], "Dagger");
         Item(c.EquippedGear, "Belt of giant strength")->Abilities.SetStrEnhancement(4);
     }
@@ -205,8 +295,15 @@ TEST_F(Cli, CharacterShowPrintsChoicesAndTotalsAsJson) {
     EXPECT_EQ(j["Race"], "High elf");
     EXPECT_EQ(j["Alignment"], "Neutral");
     EXPECT_EQ(j["Gender"], "Female");
-    EXPECT_EQ(j["Classes"], json::parse(R"([{"Name": "Fighter", "Level": 4, "HitPointRolls": [10, 6, 5, 8]},
-                                             {"Name": "Wizard", "Level": 2, "HitPointRolls": [4, 3]}])"));
+    EXPECT_EQ(j["Classes"], json::parse(R"([
+        {"Name": "Fighter", "Level": 4, "HitPointRolls": [10, 6, 5, 8], "ClassSkillPoints": 14,
+         "SpentSkillPoints": 0, "BonusFeatSlots": 0, "ChosenBonusFeatCount": 1, "ChosenClassAbilityCount": 0},
+        {"Name": "Wizard", "Level": 2, "HitPointRolls": [4, 3], "ClassSkillPoints": 4, "SpentSkillPoints": 0,
+         "BonusFeatSlots": 0, "ChosenBonusFeatCount": 0, "ChosenClassAbilityCount": 0,
+         "ClassSpellsPerDay": [1, 1, -1, -1, -1, -1, -1, -1, -1, -1], "BonusSpells": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
+         "SpellsPerDayText": ["1", "1", "-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1"],
+         "SpellSaveDC": [10, 11, 12, 13, 14, 15, 16, 17, 18, 19],
+         "SpellsKnown": [-1, -1, -1, -1, -1, -1, -1, -1, -1, -1]}])"));
     EXPECT_EQ(j["CharacterLevel"], 6);
     EXPECT_EQ(j["EffectiveLevel"], 7); // the race's level adjustment
     // Base is the user's score; the total adds the race, the level-4 increase and worn gear.
@@ -238,9 +335,34 @@ TEST_F(Cli, CharacterShowPrintsTheSameAsText) {
         "  Fighter",
         "    Level: 4",
         "    Hit point rolls: 10, 6, 5, 8",
+        "    Class skill points: 14",
+        "    Spent skill points: 0",
+        "    Bonus feat slots: 0",
+        "    Chosen bonus feat count: 1",
+        "    Chosen class ability count: 0",
         "  Wizard",
         "    Level: 2",
         "    Hit point rolls: 4, 3",
+        "    Class skill points: 4",
+        "    Spent skill points: 0",
+        "    Bonus feat slots: 0",
+        "    Chosen bonus feat count: 0",
+        "    Chosen class ability count: 0",
+        "    Class spells per day: 1, 1, -1, -1, -1, -1, -1, -1, -1, -1",
+        "    Bonus spells: 0, 0, 0, 0, 0, 0, 0, 0, 0, 0",
+        "    Spells per day text:",
+        "      1",
+        "      1",
+        "      -1",
+        "      -1",
+        "      -1",
+        "      -1",
+        "      -1",
+        "      -1",
+        "      -1",
+        "      -1",
+        "    Spell save DC: 10, 11, 12, 13, 14, 15, 16, 17, 18, 19",
+        "    Spells known: -1, -1, -1, -1, -1, -1, -1, -1, -1, -1",
         "Character level: 6",
         "Effective level: 7",
         "Abilities:",
@@ -272,8 +394,101 @@ TEST_F(Cli, CharacterShowPrintsTheSameAsText) {
         "    Dagger",
         "Equipped gear:",
         "  Belt of giant strength",
+        "Base fortitude: 4",
+        "Base reflex: 1",
+        "Base will: 4",
+        "Fortitude save: 4",
+        "Reflex save: 3",
+        "Will save: 3",
+        "Charisma save bonus: 0",
+        "Armor class: 12",
+        "Armor dex modifier: 2",
+        "Wisdom AC bonus: 0",
+        "Initiative: 2",
+        "Initiative bonus: 0",
+        "Size modifier: 0",
+        "Grapple size modifier: 0",
+        "Carry multiplier: 1.0",
+        "Base attack text: 5",
+        "Melee attack: 10",
+        "Ranged attack: 7",
+        "Hit points: 36",
+        "Hit dice total: 36",
+        "Constitution hit points: 0",
+        "Base speed: 30",
+        "Speed: 30",
+        "Spell resistance: 0",
+        "Light load: 76",
+        "Medium load: 153",
+        "Heavy load: 230",
+        "Unarmed dice count: 1",
+        "Unarmed die size: 3",
+        "Feat slots: 3",
+        "Chosen feat count: 1",
+        "Language slots: 2",
+        "Total skill points: 18",
+        "Total spent skill points: 0",
+        "Skills: (none)",
+        "Primary kit weapons:",
+        "  Main hand:",
+        "    Weapon: Longsword",
+        "    Weapon attack text: 11", // +5 Str, +1 weapon focus
+        "    Weapon damage text: 1d8+5",
+        "    Weapon critical text: 19-20/x2",
+        "    Weapon range text: -",
+        "    Weapon weight text: 4",
+        "    Weapon size text: Medium-size",
+        "Worn armor: (none)",
+        "Damage reduction text: ",
     };
     EXPECT_EQ(Lines(r.Out), expected);
+}
+
+// Human fighter 3: Str 16, Dex 15, Con 14, Int 10, Wis 12, Cha 8; hit dice 10, 7, 4; adamantine
+// banded mail (+6, max Dex +1, -10 ft.); a longsword and a light thrown dagger in the primary kit.
+TEST_F(Cli, CharacterShowAddsTheDerivedNumbers) {
+    TResult r = Show(Dir / "fighter.vm5", true);
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    json j = json::parse(r.Out);
+    const json expected = json::parse(R"({
+        "BaseFortitude": 3, "BaseReflex": 1, "BaseWill": 1,
+        "FortitudeSave": 5, "ReflexSave": 3, "WillSave": 2, "CharismaSaveBonus": 0,
+        "ArmorClass": 17, "ArmorDexModifier": 1, "WisdomACBonus": 0, "Initiative": 2, "InitiativeBonus": 0,
+        "SizeModifier": 0, "GrappleSizeModifier": 0, "CarryMultiplier": 1.0,
+        "BaseAttackText": "3", "MeleeAttack": 6, "RangedAttack": 5,
+        "HitPoints": 27, "HitDiceTotal": 21, "ConstitutionHitPoints": 6,
+        "BaseSpeed": 30, "Speed": 20, "SpellResistance": 0,
+        "LightLoad": 76, "MediumLoad": 153, "HeavyLoad": 230,
+        "UnarmedDiceCount": 1, "UnarmedDieSize": 3,
+        "FeatSlots": 2, "ChosenFeatCount": 0, "LanguageSlots": 2,
+        "TotalSkillPoints": 12, "TotalSpentSkillPoints": 8,
+        "Skills": [{"Name": "Jump", "SkillTotal": 9.0, "MaxSkillRanks": 6.0},
+                   {"Name": "Tumble", "SkillTotal": 3.0, "MaxSkillRanks": 3.0}],
+        "PrimaryKitWeapons": {
+            "Main hand": {"Weapon": "Longsword", "WeaponAttackText": "2", "WeaponDamageText": "1d8+3",
+                          "WeaponCriticalText": "19-20/x2", "WeaponRangeText": "-", "WeaponWeightText": "4",
+                          "WeaponSizeText": "Medium-size"},
+            "Off hand": {"Weapon": "Dagger", "WeaponAttackText": "-2", "WeaponDamageText": "1d4+1",
+                         "WeaponCriticalText": "19-20/x2", "WeaponRangeText": "10", "WeaponWeightText": "1",
+                         "WeaponSizeText": "Small"}},
+        "WornArmor": "Banded mail", "DamageReductionText": "3/--"})");
+    for (const auto& [key, value] : expected.items())
+        EXPECT_EQ(j[key], value) << key;
+    // A class that casts nothing has no spell table.
+    EXPECT_EQ(j["Classes"], json::parse(R"([{"Name": "Fighter", "Level": 3, "HitPointRolls": [10, 7, 4],
+        "ClassSkillPoints": 12, "SpentSkillPoints": 8, "BonusFeatSlots": 0, "ChosenBonusFeatCount": 0,
+        "ChosenClassAbilityCount": 0}])"));
+
+    // Wizard 1 with Int 15: bonus spells of levels 1 and 2, save DCs from 12.
+    TResult wizard = Show(Dir / "apprentice.vm5", true);
+    ASSERT_EQ(wizard.Code, 0) << wizard.Err;
+    const json entry = json::parse(wizard.Out)["Classes"][0];
+    EXPECT_EQ(entry["ClassSpellsPerDay"], json::parse("[1, 1, -1, -1, -1, -1, -1, -1, -1, -1]"));
+    EXPECT_EQ(entry["BonusSpells"], json::parse("[0, 1, 1, 0, 0, 0, 0, 0, 0, 0]"));
+    EXPECT_EQ(entry["SpellsPerDayText"],
+              json::parse(R"(["1", "1+1", "-1+1", "-1", "-1", "-1", "-1", "-1", "-1", "-1"])"));
+    EXPECT_EQ(entry["SpellSaveDC"], json::parse("[12, 13, 14, 15, 16, 17, 18, 19, 20, 21]"));
+    EXPECT_EQ(entry["SpellsKnown"], json::parse("[-1, -1, -1, -1, -1, -1, -1, -1, -1, -1]"));
 }
 
 TEST_F(Cli, NewCharacterHasNoRaceClassesOrKits) {
@@ -295,20 +510,113 @@ TEST_F(Cli, NewCharacterHasNoRaceClassesOrKits) {
     EXPECT_EQ(j["CombatKits"], json::object());
 }
 
+// What the wizard shows before it adds a class level or takes a feat, and the exit code.
+TEST_F(Cli, CheckRunsTheWizardsChecks) {
+    const std::string guild = "Only members of the thieves' guild may take this class.";
+    struct Case {
+        const char* File;
+        std::vector<std::string> Args;
+        int Code;
+        std::vector<std::string> Out;
+    };
+    const Case cases[] = {
+        // Class levels.
+        {"fighter.vm5", {"--class", "Fighter"}, 0, {"allowed"}},
+        {"veteran.vm5",
+         {"--class", "Wizard"},
+         1,
+         {"Unmet Requirements", "Your total levels cannot exceed 20."}},
+        {"fighter.vm5", {"--class", "Duelist"}, 1, {"Unmet Requirements", "Base Attack Bonus +6, Dodge"}},
+        // A further level skips the script (a high elf outside the race limit) and the class maximum.
+        {"hero.vm5", {"--class", "Wizard"}, 0, {"allowed"}},
+        {"hero.vm5",
+         {"--class", "Archmage"},
+         1,
+         {"Unable to select this class: You must be able to cast level 3 arcane spells."}},
+        {"apprentice.vm5", {"--class", "Guild Thief"}, 0, {guild, "allowed"}},
+        {"apprentice.vm5", {"--class", "Guild Thief", "--decline"}, 1, {guild}},
+        {"fighter.vm5",
+         {"--class", "Loremaster"},
+         1,
+         {"There are no spellcasting classes available. You need at least one spellcasting class to select "
+          "this class."}},
+        {"hero.vm5", {"--class", "Loremaster"}, 0, {"allowed"}},
+        // Feats.
+        {"hero.vm5", {"--feat", "Mobility"}, 0, {"allowed"}},
+        {"fighter.vm5", {"--feat", "Mobility"}, 1, {"Unmet Requirements", "Dodge"}},
+        {"scholar.vm5", {"--feat", "Mobility"}, 1, {"Unmet Requirements", "No featpoints left"}},
+        {"blank.vm5", {"--feat", "Dodge"}, 1, {"Dodge is not among the feats this character can select."}},
+        {"hero.vm5", {"--feat", "Dodge"}, 1, {"Dodge is taken already."}},
+        {"veteran.vm5", {"--feat", "Alertness"}, 1, {"Alertness is granted to this character already."}},
+        {"hero.vm5", {"--feat", "Weapon Focus", "--parameter", "Dagger"}, 0, {"allowed"}},
+        {"hero.vm5",
+         {"--feat", "Weapon Focus", "--parameter", "Longsword"},
+         1,
+         {"Weapon Focus (Longsword) is taken already."}},
+        {"hero.vm5",
+         {"--feat", "Weapon Focus", "--parameter", "Greataxe"},
+         1,
+         {"\"Greataxe\" is not a parameter this character can choose for Weapon Focus."}},
+        {"apprentice.vm5",
+         {"--feat", "Weapon Focus", "--parameter", "Dagger"},
+         1,
+         {"Unmet Requirements", "You need to be proficient with at least ONE weapon."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.File) + " " + testing::PrintToString(c.Args));
+        std::vector<std::string> args{"character", "check", (Dir / c.File).string(), "--campaign-dir",
+                                      Campaigns().string()};
+        args.insert(args.end(), c.Args.begin(), c.Args.end());
+        TResult r = Run(args);
+        EXPECT_EQ(r.Code, c.Code) << r.Err;
+        EXPECT_EQ(Lines(r.Out), c.Out);
+        EXPECT_EQ(r.Err, "");
+    }
+}
+
+// Questions that cannot be answered: one line on stderr, nothing on stdout, exit code 2. Nothing is
+// written, whatever the outcome.
+TEST_F(Cli, CheckOfUnknownNamesFailsWithTwo) {
+    const fs::path hero = Dir / "hero.vm5";
+    const std::string before = ReadFile(hero);
+    const std::string start = "vessmark-cli: " + hero.string() + ": ";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--class", "Paladin"},
+         "the campaign \"Realm of the \xE2\x82\xACuro\" has no class named \"Paladin\""},
+        {{"--class", "fighter"},
+         "the campaign \"Realm of the \xE2\x82\xACuro\" has no class named \"fighter\""},
+        {{"--feat", "Cleave"}, "the campaign \"Realm of the \xE2\x82\xACuro\" has no feat named \"Cleave\""},
+        {{"--feat", "Weapon Focus"}, "Weapon Focus takes a parameter, one of: Dagger, Longsword"},
+        {{"--feat", "Mobility", "--parameter", "Dagger"}, "Mobility takes no parameter."},
+    };
+    for (const auto& [what, message] : cases) {
+        SCOPED_TRACE(testing::PrintToString(what));
+        std::vector<std::string> args{"character", "check", hero.string(), "--campaign-dir",
+                                      Campaigns().string()};
+        args.insert(args.end(), what.begin(), what.end());
+        TResult r = Run(args);
+        EXPECT_EQ(r.Code, 2);
+        EXPECT_EQ(r.Out, "");
+        EXPECT_EQ(r.Err, start + message + "\n");
+    }
+    EXPECT_EQ(Run({"character", "check", (Dir / "missing.vm5").string(), "--class", "Fighter"}).Code, 2);
+    EXPECT_EQ(ReadFile(hero), before);
+}
+
 TEST_F(Cli, CampaignInfoCountsEveryKind) {
     const fs::path file = Campaigns() / "clitest-realm.vw3";
     TResult r = Run({"campaign", "info", file.string(), "--json"});
     ASSERT_EQ(r.Code, 0) << r.Err;
     EXPECT_EQ(json::parse(r.Out), json::parse(R"({
         "CampaignName": "Realm of the \u20acuro", "Author": "GM", "Email": "gm@example.org",
-        "Url": "http://example.org", "Races": 2, "Classes": 2, "Skills": 2, "Feats": 3, "Languages": 3,
+        "Url": "http://example.org", "Races": 2, "Classes": 6, "Skills": 2, "Feats": 4, "Languages": 3,
         "Spells": 1, "Domains": 3, "Weapons": 2, "Items": 1, "ResourceGroups": ["Core", "House rules"]})"));
 
     TResult text = Run({"campaign", "info", file.string()});
     ASSERT_EQ(text.Code, 0) << text.Err;
     std::vector<std::string> lines = Lines(text.Out);
     EXPECT_EQ(lines.front(), "Campaign name: Realm of the \xE2\x82\xACuro");
-    for (const char* line : {"Feats: 3", "Items: 1", "Resource groups:", "  House rules"})
+    for (const char* line : {"Feats: 4", "Items: 1", "Resource groups:", "  House rules"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
 }
 
@@ -395,6 +703,10 @@ TEST_F(Cli, UsageErrorsExitWithTwo) {
         {"character", "show"},
         {"campaign", "info", "x.vw3", "--bogus"},
         {"character", "show", "x.vm5", "--campaign-dir"},
+        {"character", "check", "x.vm5"},
+        {"character", "check", "x.vm5", "--class", "Fighter", "--feat", "Dodge"},
+        {"character", "check", "x.vm5", "--class", "Fighter", "--parameter", "Dagger"},
+        {"character", "check", "x.vm5", "--feat", "Dodge", "--decline"},
         {"spells"},
     };
     for (const auto& args : cases) {
@@ -418,5 +730,21 @@ TEST(AnsiText, WindowsCodePageBecomesUtf8) {
     };
     for (const auto& [ansi, utf8] : cases)
         EXPECT_EQ(AnsiToUtf8(ansi), utf8) << ansi;
+}
+
+// Names typed on the command line are looked up in the code page; what it cannot hold stays as typed.
+TEST(AnsiText, TypedUtf8BecomesTheCodePage) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Fighter", "Fighter"},
+        {"Ald\xC3\xA9ric", "Ald\xE9ric"},
+        {"\xE2\x82\xAC\xE2\x80\x99\xC5\xB8", "\x80\x92\x9F"},
+        {"\xC2\x81\xC2\x9D", "\x81\x9D"},             // the unassigned bytes, as AnsiToUtf8 gives them
+        {"\xE2\x88\x9E sword", "\xE2\x88\x9E sword"}, // infinity: not in the code page
+        {"Ald\xE9ric", "Ald\xE9ric"},                 // not UTF-8
+        {"\xC3", "\xC3"},                             // cut short
+        {"\xC2\x80", "\xC2\x80"},                     // a C1 control the code page uses for the euro
+    };
+    for (const auto& [utf8, ansi] : cases)
+        EXPECT_EQ(Utf8ToAnsi(utf8), ansi) << utf8;
 }
 } // namespace

@@ -1,0 +1,205 @@
+// The checks the wizard runs before adding a class level or taking a feat, without the windows:
+// the hint panel and the message boxes are read back instead of shown.
+#include "cli/CharacterCheck.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Character.h"
+#include "engine/PrestigeScript.h"
+#include "model/Classes.h"
+#include "model/Feats.h"
+#include "model/Hint.h"
+#include "model/Races.h"
+#include "model/Skills.h"
+#include "model/UserInterface.h"
+#include "model/Weapons.h"
+#include "persistence/World.h"
+
+namespace {
+using TVerdict = TCheckResult::TVerdict;
+
+constexpr int32_t MaxEffectiveLevel = 20;
+
+// Keeps messages and questions in the order they were put, and installs itself while it lives.
+class TCheckUserInterface : public TScriptedUserInterface {
+public:
+    TCheckUserInterface() : FPrevious(UserInterface()) { SetUserInterface(this); }
+    ~TCheckUserInterface() override { SetUserInterface(&FPrevious); }
+    TCheckUserInterface(const TCheckUserInterface&) = delete;
+    TCheckUserInterface& operator=(const TCheckUserInterface&) = delete;
+
+    void ShowMessage(const std::string& text) override {
+        Shown.push_back(text);
+        TScriptedUserInterface::ShowMessage(text);
+    }
+    bool AskOkCancel(const std::string& text) override {
+        Shown.push_back(text);
+        return TScriptedUserInterface::AskOkCancel(text);
+    }
+    Answer AskYesNoCancel(const std::string& text) override {
+        Shown.push_back(text);
+        return TScriptedUserInterface::AskYesNoCancel(text);
+    }
+
+    std::vector<std::string> Shown;
+
+private:
+    TUserInterface& FPrevious;
+};
+
+// The hint panel as the user sees it after a refusal.
+TCheckResult HintRefusal() {
+    const THintPanel& panel = HintPanel();
+    TCheckResult result{TVerdict::Refused, {}};
+    if (panel.Title.empty())
+        result.Shown.push_back("The requirements are not met; the hint panel names none of them.");
+    else
+        result.Shown = {panel.Title, panel.Text};
+    return result;
+}
+
+TCheckResult HintRefusal(const std::string& text) {
+    ShowUnmetRequirement("");
+    ShowUnmetRequirement(text);
+    return HintRefusal();
+}
+
+TCheckResult Refusal(const std::string& text) { return {TVerdict::Refused, {text}}; }
+
+bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+void AddUnique(std::vector<std::string>& names, const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+// A class that raises another class's spellcasting asks which one.
+bool ImprovesSpellcasting(const TBaseClass& baseClass) {
+    for (int32_t level = 1; level <= TBaseClass::LevelCount; ++level)
+        if (baseClass.Levels(level).OtherPoints.BonusCasterLevels() != 0) return true;
+    return false;
+}
+
+bool HasSpellcastingClass(const TCharacter& character) {
+    return std::any_of(character.Classes.begin(), character.Classes.end(),
+                       [](const TTrainedClass* cls) { return cls->OtherPoints.GetArcane(0) >= 0; });
+}
+
+// What the feats page would offer as the feat's parameter. `Message` is the hint the page gives
+// when there is nothing to offer (empty: it gives none); `Takes` is false for a feat without one.
+struct TParameterChoice {
+    bool Takes = true;
+    std::vector<std::string> Candidates;
+    std::string Message;
+};
+
+// The class selector may show any of the character's classes, so their weapons are all offered.
+std::vector<std::string> ClassWeaponNames(const TCharacter& character, int32_t category) {
+    const std::string race = character.Race ? character.Race->GetName() : std::string();
+    std::vector<std::string> names;
+    for (const TTrainedClass* cls : character.Classes)
+        for (const TWeapon* weapon : cls->TrainableWeapons)
+            if (weapon->Category == category ||
+                (category != 0 && character.Race && weapon->MartialForRace == race))
+                AddUnique(names, weapon->GetName());
+    return names;
+}
+
+TParameterChoice ParameterChoice(const TCharacter& character, const TBaseFeat& feat) {
+    TParameterChoice choice;
+    if (!feat.ParameterSource.empty()) {
+        auto collect = [&](const TFeatList& feats) {
+            for (const TTrainedFeat* learned : feats)
+                if (learned->BaseFeat &&
+                    SameTextIgnoringCase(learned->BaseFeat->GetName(), feat.ParameterSource))
+                    choice.Candidates.push_back(learned->Parameter);
+        };
+        collect(character.Feats);
+        for (const TTrainedClass* cls : character.Classes)
+            collect(cls->BonusFeats);
+        choice.Message = feat.ParameterSource;
+    } else if (feat.Options & TBaseFeat::WeaponProficiencies) {
+        choice.Candidates = character.ProficientWeaponNames();
+        choice.Message = "You need to be proficient with at least ONE weapon.";
+    } else if (feat.Options & TBaseFeat::WorldSkills) {
+        for (const TBaseSkill* skill : character.GetWorld().Skills)
+            choice.Candidates.push_back(skill->GetName());
+    } else if (feat.Options & TBaseFeat::ClassSimpleWeapons) {
+        choice.Candidates = ClassWeaponNames(character, 0);
+    } else if (feat.Options & TBaseFeat::ClassMartialWeapons) {
+        choice.Candidates = ClassWeaponNames(character, 1);
+    } else if (feat.Options & TBaseFeat::ClassExoticWeapons) {
+        choice.Candidates = ClassWeaponNames(character, 2);
+    } else {
+        choice.Candidates = feat.Parameters;
+        choice.Takes = !choice.Candidates.empty();
+    }
+    return choice;
+}
+} // namespace
+
+TCheckResult CheckClassLevel(TCharacter& character, TBaseClass& baseClass, bool declineSpecial) {
+    if (character.EffectiveLevel() >= MaxEffectiveLevel)
+        return HintRefusal("Your total levels cannot exceed 20.");
+    if (!baseClass.MeetsRequirements(character)) return HintRefusal();
+    // A further level of a class taken already raises it as it is; its own maximum is the
+    // class list's adjuster's business.
+    if (character.Classes.FindByBaseClass(&baseClass)) return {};
+
+    TCheckUserInterface ui;
+    if (declineSpecial) ui.QueueAnswer(TUserInterface::Answer::Cancel);
+    TCheckResult result;
+    if (TPrestigeScript(character).Check(baseClass)) {
+        result.Verdict = TVerdict::Refused;
+    } else if (ImprovesSpellcasting(baseClass) && !HasSpellcastingClass(character)) {
+        ui.ShowMessage(
+            "There are no spellcasting classes available. You need at least one spellcasting class to "
+            "select this class.");
+        result.Verdict = TVerdict::Refused;
+    }
+    result.Shown = ui.Shown;
+    return result;
+}
+
+TCheckResult CheckFeat(TCharacter& character, TBaseFeat& feat, const std::optional<std::string>& parameter) {
+    ShowUnmetRequirement("");
+    if (character.FeatSlots() - character.ChosenFeatCount() < 1) return HintRefusal("No featpoints left");
+    // The page lists the selectable feats only while the character has a class to select.
+    if (character.Classes.IsEmpty() || !character.SelectableFeats.Contains(&feat))
+        return Refusal(feat.GetName() + " is not among the feats this character can select.");
+    if (!feat.MeetsRequirements(character)) return HintRefusal();
+
+    const TParameterChoice choice = ParameterChoice(character, feat);
+    if (choice.Takes && choice.Candidates.empty()) {
+        if (choice.Message.empty())
+            return Refusal("There is no parameter this character can choose for " + feat.GetName() + ".");
+        return HintRefusal(choice.Message);
+    }
+    std::string chosen;
+    if (choice.Takes) {
+        if (!parameter) {
+            std::string choices;
+            for (const std::string& candidate : choice.Candidates)
+                choices += (choices.empty() ? "" : ", ") + candidate;
+            return {TVerdict::Unusable, {feat.GetName() + " takes a parameter, one of: " + choices}};
+        }
+        if (std::find(choice.Candidates.begin(), choice.Candidates.end(), *parameter) ==
+            choice.Candidates.end())
+            return Refusal("\"" + *parameter + "\" is not a parameter this character can choose for " +
+                           feat.GetName() + ".");
+        chosen = *parameter;
+    } else if (parameter && !parameter->empty()) {
+        return {TVerdict::Unusable, {feat.GetName() + " takes no parameter."}};
+    }
+
+    if (const TTrainedFeat* taken = character.FindFeat(&feat, chosen))
+        return Refusal(taken->GetName() + " is taken already.");
+    if (TCharacter::FeatIsAutomatic)
+        return Refusal(feat.GetName() + " is granted to this character already.");
+    return {};
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TCharacter;
+class TBaseClass;
+class TBaseFeat;
+
+// What the wizard's checks showed before an action, in the order shown. Texts are the rules' own
+// (Windows-1252): a hint panel refusal is its title and its text, a message box or a question its
+// text. A refusal the wizard makes silently gets a line of its own saying why.
+struct TCheckResult {
+    enum class TVerdict {
+        Allowed,
+        Refused,
+        Unusable, // the question does not fit the feat (a parameter missing or superfluous); Shown says why
+    };
+    TVerdict Verdict = TVerdict::Allowed;
+    std::vector<std::string> Shown;
+};
+
+// The class page's checks before a level of `baseClass` is added: the level cap, the class's
+// requirement set and, for a class the character does not have yet, the class requirement script
+// and the choice of a spellcasting class to improve. Questions of the script are answered OK, or
+// Cancel when `declineSpecial`.
+TCheckResult CheckClassLevel(TCharacter& character, TBaseClass& baseClass, bool declineSpecial);
+
+// The feats page's checks before `feat` is taken as a general feat with `parameter`: a free feat
+// slot, the feat being offered, its requirement set, the parameter choice, and whether learning
+// would add anything (a feat taken already or granted automatically adds nothing).
+TCheckResult CheckFeat(TCharacter& character, TBaseFeat& feat, const std::optional<std::string>& parameter);
