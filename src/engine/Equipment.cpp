@@ -34,8 +34,14 @@ std::string Lower(std::string text) {
 
 bool SameTextIgnoringCase(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
 
-bool StartsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
+// Whether `text` begins with `lowerPrefix` (given in lower case), ignoring the case of `text`;
+// without copying, as feat tests run over every feat for every weapon shown.
+bool StartsWithIgnoringCase(const std::string& text, const std::string& lowerPrefix) {
+    if (text.size() < lowerPrefix.size()) return false;
+    for (size_t i = 0; i < lowerPrefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != static_cast<unsigned char>(lowerPrefix[i]))
+            return false;
+    return true;
 }
 
 // A whole decimal integer (blanks around it allowed); false for anything else.
@@ -172,31 +178,41 @@ int32_t TCharacter::OffHandPenalty(int32_t kit) {
 // ---- Feat tests: only chosen and class bonus feats count (HasFeat)
 
 namespace {
-// Whether the character has, with `parameter`, some campaign feat whose lower-case name passes `match`.
+// Whether the character has, with `parameter`, some campaign feat whose name passes `match`: the
+// same as asking HasFeat of every campaign feat that matches, but walking the character's few
+// chosen and bonus feats instead of the campaign's hundreds.
 template <class Match>
 bool HasAnyFeat(const TCharacter& character, const std::string& parameter, Match match) {
-    for (const TBaseFeat* feat : character.GetWorld().Feats)
-        if (match(Lower(feat->GetName())) && character.HasFeat(feat, parameter)) return true;
+    auto has = [&](const TTrainedFeat* trained) {
+        const TBaseFeat* feat = trained->BaseFeat;
+        return feat && trained->Parameter == parameter && match(feat->GetName()) &&
+               character.GetWorld().Feats.Contains(feat);
+    };
+    if (std::any_of(character.Feats.begin(), character.Feats.end(), has)) return true;
+    for (const TTrainedClass* cls : character.Classes)
+        if (std::any_of(cls->BonusFeats.begin(), cls->BonusFeats.end(), has)) return true;
     return false;
 }
 
 bool HasFeatStartingWith(const TCharacter& character, const std::string& prefix,
                          const std::string& parameter) {
     return HasAnyFeat(character, parameter,
-                      [&](const std::string& name) { return StartsWith(name, prefix); });
+                      [&](const std::string& name) { return StartsWithIgnoringCase(name, prefix); });
 }
 
 // Only the first campaign feat of that kind counts.
 bool HasFirstFeatStartingWith(const TCharacter& character, const std::string& prefix) {
     for (const TBaseFeat* feat : character.GetWorld().Feats)
-        if (StartsWith(Lower(feat->GetName()), prefix)) return character.HasFeat(feat, "") != nullptr;
+        if (StartsWithIgnoringCase(feat->GetName(), prefix)) return character.HasFeat(feat, "") != nullptr;
     return false;
 }
 } // namespace
 
 bool TCharacter::IsFinesseWeapon(const TDNDItem* item) const {
     if (!item || !(item->IsLight() || item->IsFinesse())) return false;
-    return HasAnyFeat(*this, "", [](const std::string& name) { return name == "weapon finesse"; });
+    return HasAnyFeat(*this, "", [](const std::string& name) {
+        return name.size() == 14 && StartsWithIgnoringCase(name, "weapon finesse");
+    });
 }
 
 bool TCharacter::HasMartialProficiency() const {
