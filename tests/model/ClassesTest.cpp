@@ -21,7 +21,7 @@
 namespace {
 // The record of a plain affecting object: what every class, level and trained class record starts
 // with. `setup` fills in what the object under test holds in its inherited part.
-std::string AffectedBytes(const std::string& name = "", const std::function<void(TAffected&)>& setup = {}) {
+std::string AffectedRecord(const std::string& name = "", const std::function<void(TAffected&)>& setup = {}) {
     TAffected a;
     a.SetName(name);
     if (setup) setup(a);
@@ -43,22 +43,10 @@ void EmptyTableEntries(TAffected& a) {
     }
 }
 
-template <class T> std::string Bytes(T& object) {
-    TDNDStream w;
-    object.SaveToStream(w);
-    return w.Bytes();
-}
-
 TDNDStream Reader(const std::string& bytes, TWorld& world) {
     TDNDStream s = TDNDStream::FromBytes(bytes, "record");
     s.Resolver = &world;
     return s;
-}
-
-template <class T> void Load(T& object, const std::string& bytes, TWorld& world) {
-    TDNDStream s = Reader(bytes, world);
-    object.LoadFromStream(s);
-    EXPECT_TRUE(s.AtEnd()) << "record not read to its end";
 }
 
 std::vector<std::string> Names(const auto& list) {
@@ -104,11 +92,11 @@ TEST(ClassAbility, RecordIsByteExactAndRoundTrips) {
     rage.SetName("Rage");
     rage.AbilityGroup = 2;
     rage.Optional = true;
-    EXPECT_EQ(ToHex(Bytes(rage)), ToHex(Hex(RageBytes)));
+    EXPECT_EQ(ToHex(Saved(rage)), ToHex(Hex(RageBytes)));
 
     TWorld world;
     TClassAbility back;
-    Load(back, Hex(RageBytes), world);
+    ReadAll(back, Hex(RageBytes), world);
     EXPECT_EQ(back.GetName(), "Rage");
     EXPECT_EQ(back.AbilityGroup, 2);
     EXPECT_TRUE(back.Optional);
@@ -124,12 +112,12 @@ TEST(Level, RecordIsTheAffectedRecordThenItsAbilities) {
     rage->Optional = true;
     level.ClassAbilities.Add(rage);
     const std::string expected =
-        AffectedBytes("L", [](TAffected& a) { a.Extra = 3; }) + Hex("01000000" + RageBytes);
-    EXPECT_EQ(ToHex(Bytes(level)), ToHex(expected));
+        AffectedRecord("L", [](TAffected& a) { a.Extra = 3; }) + Hex("01000000" + RageBytes);
+    EXPECT_EQ(ToHex(Saved(level)), ToHex(expected));
 
     // Reading appends new abilities owned by the level (the sanitizer sees them freed with it).
     TWorld world;
-    Load(level, expected, world);
+    ReadAll(level, expected, world);
     ASSERT_EQ(level.ClassAbilities.Count(), 2);
     EXPECT_NE(level.ClassAbilities[0], level.ClassAbilities[1]);
     EXPECT_EQ(level.ClassAbilities[1]->GetName(), "Rage");
@@ -180,12 +168,12 @@ TEST(ClassDefinition, RecordIsByteExactWithSkillListsSorted) {
     c.ClassSkills.Add(world.FindOrCreateSkill("Jump"));
     FillClassFields(c);
 
-    std::string expected = AffectedBytes("Fighter") + I32(2) + Str("Climb") + Str("Swim") + I32(1) +
-                           Str("Jump") + I32(20) + AffectedBytes("", EmptyTableEntries) + I32(0);
+    std::string expected = AffectedRecord("Fighter") + I32(2) + Str("Climb") + Str("Swim") + I32(1) +
+                           Str("Jump") + I32(20) + AffectedRecord("", EmptyTableEntries) + I32(0);
     for (int level = 2; level <= 20; ++level)
-        expected += AffectedBytes() + I32(0);
+        expected += AffectedRecord() + I32(0);
     expected += Hex(ClassFieldsBytes);
-    EXPECT_EQ(ToHex(Bytes(c)), ToHex(expected));
+    EXPECT_EQ(ToHex(Saved(c)), ToHex(expected));
     EXPECT_EQ(Names(c.CrossClassSkills), (std::vector<std::string>{"Climb", "Swim"})); // sorted in place
 }
 
@@ -210,13 +198,13 @@ TEST(ClassDefinition, RoundTripRestoresEveryStoredField) {
         a->SetName(name);
         c.Levels(20).ClassAbilities.Add(a);
     }
-    const std::string bytes = Bytes(c);
+    const std::string bytes = Saved(c);
 
     TWorld world;
     TBaseClass* back = world.FindOrCreateClass("Paladin");
     back->PrestigeScript = {"old line"};
-    Load(*back, bytes, world);
-    EXPECT_EQ(Bytes(*back), bytes); // every stored field came back
+    ReadAll(*back, bytes, world);
+    EXPECT_EQ(Saved(*back), bytes); // every stored field came back
     EXPECT_EQ(back->GetDescription(), "holy");
     EXPECT_EQ(back->PrestigeScript, (std::vector<std::string>{"a", "bb"}));
     EXPECT_EQ(Names(back->ClassSkills), (std::vector<std::string>{"Heal", "Ride"}));
@@ -231,12 +219,12 @@ TEST(ClassDefinition, RoundTripRestoresEveryStoredField) {
 
 TEST(ClassDefinition, LevelCountAboveTwentyFailsAndNegativeReadsNoLevels) {
     // Inherited part and empty skill lists, the level count at `countAt`, then `n` level records.
-    const std::string prefix = AffectedBytes("Rogue") + I32(0) + I32(0);
+    const std::string prefix = AffectedRecord("Rogue") + I32(0) + I32(0);
     const size_t countAt = prefix.size();
     auto record = [&](int32_t count, int32_t levels) {
         std::string bytes = prefix + I32(count);
         for (int32_t i = 1; i <= levels; ++i)
-            bytes += AffectedBytes("L" + std::to_string(i)) + I32(0);
+            bytes += AffectedRecord("L" + std::to_string(i)) + I32(0);
         return bytes + Hex(ClassFieldsBytes);
     };
     struct Case {
@@ -246,7 +234,7 @@ TEST(ClassDefinition, LevelCountAboveTwentyFailsAndNegativeReadsNoLevels) {
     for (const Case& k : cases) {
         TWorld world;
         TBaseClass c;
-        Load(c, record(k.count, k.levelsRead), world);
+        ReadAll(c, record(k.count, k.levelsRead), world);
         for (int32_t i = 1; i <= 20; ++i)
             EXPECT_EQ(c.Levels(i).GetName(), i <= k.levelsRead ? "L" + std::to_string(i) : "") << k.count;
         EXPECT_EQ(c.Levels(1).OtherPoints.GetToHit(0), k.levelsRead ? 0 : -1) << k.count;
@@ -316,15 +304,15 @@ TEST(TrainedClass, RecordIsByteExactAndDoesNotStoreGainedOrSelectableAbilities) 
     e->SelectableAbilities.Add(&offered);
 
     // The common record holds the stored Value (0), not the level.
-    std::string expected = AffectedBytes() + Str("Wizard") + I32(3) + I32(0) + I32(0) + I32(0) +
+    std::string expected = AffectedRecord() + Str("Wizard") + I32(3) + I32(0) + I32(0) + I32(0) +
                            Hex("01000000" + RageBytes) + I32(4) + I32(2) + I32(3);
     for (int i = 4; i <= 20; ++i)
         expected += I32(0);
     expected += Str("Cleric");
-    EXPECT_EQ(ToHex(Bytes(*e)), ToHex(expected));
+    EXPECT_EQ(ToHex(Saved(*e)), ToHex(expected));
 
     TClassList none;
-    EXPECT_EQ(Bytes(*new TTrainedClass(nullptr, &none)).substr(AffectedBytes().size(), 4),
+    EXPECT_EQ(Saved(*new TTrainedClass(nullptr, &none)).substr(AffectedRecord().size(), 4),
               I32(0)); // no class
 }
 
@@ -353,13 +341,13 @@ TEST(TrainedClass, RoundTripRestoresEveryStoredFieldWithoutRolling) {
     e->ChosenAbilities.Add(&bonded);
     e->GainedAbilities.Add(&gained);
     e->SelectableAbilities.Add(&gained);
-    const std::string bytes = Bytes(*e);
+    const std::string bytes = Saved(*e);
 
     TWorld world;
     TClassList into;
     auto* back = new TTrainedClass(nullptr, &into);
-    Load(*back, bytes, world);
-    EXPECT_EQ(Bytes(*back), bytes);
+    ReadAll(*back, bytes, world);
+    EXPECT_EQ(Saved(*back), bytes);
     EXPECT_EQ(back->BaseClass, world.FindOrCreateClass("Wizard"));
     EXPECT_EQ(back->Level, 5);
     EXPECT_EQ(back->HitPointRolls[3], 3);
@@ -522,7 +510,7 @@ TEST(ClassList, OwnedListReplacesTheEntriesWithNewOnes) {
     new TTrainedClass(nullptr, &back); // replaced by what is read
     int changes = 0;
     back.OnChange = [&] { ++changes; };
-    Load(back, w.Bytes(), world);
+    ReadAll(back, w.Bytes(), world);
     ASSERT_EQ(back.Count(), 2);
     EXPECT_EQ(back[0]->BaseClass, world.FindOrCreateClass("Fighter"));
     EXPECT_EQ(back[0]->Level, 2);
@@ -548,9 +536,9 @@ TEST(ClassRecords, EveryTruncationFails) {
     TClassAbility* rage = level.NewAbility();
     rage->SetName("Rage");
     level.ClassAbilities.Add(rage);
-    ExpectEveryTruncationFails(Bytes(*rage),
+    ExpectEveryTruncationFails(Saved(*rage),
                                withWorld([](TDNDStream& s) { TClassAbility().LoadFromStream(s); }));
-    ExpectEveryTruncationFails(Bytes(level), withWorld([](TDNDStream& s) { TLevel().LoadFromStream(s); }));
+    ExpectEveryTruncationFails(Saved(level), withWorld([](TDNDStream& s) { TLevel().LoadFromStream(s); }));
 
     // A class record with one level covers every part of the layout; twenty would only repeat the
     // level and make the quadratic cut loop slow.
@@ -559,10 +547,10 @@ TEST(ClassRecords, EveryTruncationFails) {
     cls.CrossClassSkills.Add(world.FindOrCreateSkill("Swim"));
     cls.ClassSkills.Add(world.FindOrCreateSkill("Jump"));
     FillClassFields(cls);
-    const std::string classBytes = AffectedBytes("Fighter") + I32(1) + Str("Swim") + I32(1) + Str("Jump") +
-                                   I32(1) + Bytes(level) + Hex(ClassFieldsBytes);
+    const std::string classBytes = AffectedRecord("Fighter") + I32(1) + Str("Swim") + I32(1) + Str("Jump") +
+                                   I32(1) + Saved(level) + Hex(ClassFieldsBytes);
     TBaseClass oneLevel;
-    Load(oneLevel, classBytes, world);
+    ReadAll(oneLevel, classBytes, world);
     EXPECT_EQ(oneLevel.Levels(1).ClassAbilities.Count(), 1);
     ExpectEveryTruncationFails(classBytes, withWorld([](TDNDStream& s) { TBaseClass().LoadFromStream(s); }));
 
@@ -573,24 +561,24 @@ TEST(ClassRecords, EveryTruncationFails) {
     new TTrainedFeat(world.FindOrCreateFeat("Dodge"), &e->BonusFeats);
     new TTrainedSpell(world.FindOrCreateSpell("Light"), &e->KnownSpells);
     e->ChosenAbilities.Add(rage);
-    ExpectEveryTruncationFails(Bytes(list), withWorld([](TDNDStream& s) { TClassList().LoadFromStream(s); }));
+    ExpectEveryTruncationFails(Saved(list), withWorld([](TDNDStream& s) { TClassList().LoadFromStream(s); }));
 }
 
 TEST(ClassRecords, AbsurdCountsFail) {
     const std::string huge = I32(0x7FFFFFFF), negative = I32(-1);
     TClassAbility rage;
-    const std::string ability = Bytes(rage);
+    const std::string ability = Saved(rage);
     TBaseClass cls;
-    const std::string classBytes = Bytes(cls);
+    const std::string classBytes = Saved(cls);
     const std::string withoutScript = classBytes.substr(0, classBytes.size() - 4);
     struct Case {
         const char* what;
         std::string bytes;
         std::function<void(TDNDStream&)> read;
     } cases[] = {
-        {"huge ability count", AffectedBytes() + huge + ability,
+        {"huge ability count", AffectedRecord() + huge + ability,
          [](TDNDStream& s) { TLevel().LoadFromStream(s); }},
-        {"negative ability count", AffectedBytes() + negative,
+        {"negative ability count", AffectedRecord() + negative,
          [](TDNDStream& s) { TLevel().LoadFromStream(s); }},
         {"huge script count", withoutScript + huge + Str("line"),
          [](TDNDStream& s) { TBaseClass().LoadFromStream(s); }},

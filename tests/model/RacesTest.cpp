@@ -11,25 +11,10 @@
 #include "support/TestSupport.h"
 
 namespace {
-template <class T> std::string Bytes(T& object) {
-    TDNDStream w;
-    object.SaveToStream(w);
-    return w.Bytes();
-}
-
 TDNDStream Reader(const std::string& bytes, TWorld& world) {
     TDNDStream s = TDNDStream::FromBytes(bytes, "record");
     s.Resolver = &world;
     return s;
-}
-
-// The record of a plain affecting object: what a race record starts with.
-std::string AffectedBytes(const std::string& name) {
-    TAffected a;
-    a.SetName(name);
-    TDNDStream w;
-    a.SaveToStream(w);
-    return w.Bytes();
 }
 
 // Tag 0, Group 0, Value 0, the name, no description, no image.
@@ -61,8 +46,8 @@ std::vector<std::string> AbilityNames(const TBaseRace& race) {
 TEST(RaceAbility, RecordIsTheCommonRecord) {
     TRaceAbility ability;
     ability.SetName("Infravision");
-    EXPECT_EQ(ToHex(Bytes(ability)), ToHex(Hex(InfravisionBytes)));
-    ExpectEveryTruncationFails(Bytes(ability), [](TDNDStream& s) { TRaceAbility().LoadFromStream(s); });
+    EXPECT_EQ(ToHex(Saved(ability)), ToHex(Hex(InfravisionBytes)));
+    ExpectEveryTruncationFails(Saved(ability), [](TDNDStream& s) { TRaceAbility().LoadFromStream(s); });
 }
 
 TEST(Race, RecordIsByteExact) {
@@ -70,9 +55,9 @@ TEST(Race, RecordIsByteExact) {
     MakeElf(elf);
     TRaceAbility keen;
     keen.SetName("Keen Senses");
-    const std::string expected = AffectedBytes("Elf") + Str("Wizard") + I32(3) + I32(2) +
-                                 Hex(InfravisionBytes) + Bytes(keen) + I32(1) + I32(2);
-    EXPECT_EQ(ToHex(Bytes(elf)), ToHex(expected));
+    const std::string expected = AffectedPrefix("Elf") + Str("Wizard") + I32(3) + I32(2) +
+                                 Hex(InfravisionBytes) + Saved(keen) + I32(1) + I32(2);
+    EXPECT_EQ(ToHex(Saved(elf)), ToHex(expected));
     EXPECT_STREQ(SizeNames[Diminutive], "Diminutive");
     EXPECT_STREQ(SizeNames[Fine], "Fine");
     EXPECT_STREQ(SizeNames[Colossal], "Colossal");
@@ -83,14 +68,14 @@ TEST(Race, RoundTripKeepsAbilitiesInOrderAndReadingAppendsToThem) {
     MakeElf(elf);
     elf.SetDescription("graceful");
     elf.Abilities.SetDexBase(2);
-    const std::string bytes = Bytes(elf);
+    const std::string bytes = Saved(elf);
 
     TWorld world;
     TBaseRace* back = world.FindOrCreateRace("Elf");
     TDNDStream s = Reader(bytes, world);
     back->LoadFromStream(s);
     EXPECT_TRUE(s.AtEnd());
-    EXPECT_EQ(Bytes(*back), bytes);
+    EXPECT_EQ(Saved(*back), bytes);
     EXPECT_EQ(back->GetDescription(), "graceful");
     EXPECT_EQ(back->FavoredClass, "Wizard");
     EXPECT_EQ(back->Size, Small);
@@ -138,14 +123,14 @@ TEST(RaceRecords, TruncatedOrAbsurdRecordsFail) {
     TWorld world;
     TBaseRace elf;
     MakeElf(elf);
-    const std::string bytes = Bytes(elf);
+    const std::string bytes = Saved(elf);
     ExpectEveryTruncationFails(bytes, [&world](TDNDStream& s) {
         s.Resolver = &world;
         TBaseRace().LoadFromStream(s);
     });
 
     // The ability count sits after the inherited part, the favoured class and the size.
-    const size_t countAt = AffectedBytes("Elf").size() + Str("Wizard").size() + 4;
+    const size_t countAt = AffectedPrefix("Elf").size() + Str("Wizard").size() + 4;
     for (int32_t count : {-1, 3, 0x7FFFFFFF}) {
         std::string broken = bytes;
         broken.replace(countAt, 4, I32(count));
