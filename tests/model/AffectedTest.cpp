@@ -152,15 +152,17 @@ TEST_F(AffectedTest, RecordIsByteExactAndSortsFeatListsWithTheirNumbers) {
         return r.Bytes();
     };
     const std::string common = Hex("00000000 00000000 0000000000000000 00000000 00000000 FFFFFFFF");
-    const std::string rows = common + I32(0) + records() + Hex("00000000") + Hex("00000000 00000000 00000000") +
-                             Hex("00000000") + Hex("00000000 00000000 00000000");
+    const std::string rows = common + I32(0) + records() + Hex("00000000") +
+                             Hex("00000000 00000000 00000000") + Hex("00000000") +
+                             Hex("00000000 00000000 00000000");
     EXPECT_EQ(ToHex(w.Bytes()), ToHex(rows + rows)); // the requirement set repeats rows 1 to 13
 
     TAffected object;
     object.SetName("Obj");
     object.Extra = 7;
     object.AutomaticLanguages.Add(world.FindOrCreateLanguage("Common"));
-    object.SelectableFeats.SetEntryValue(object.SelectableFeats.AddFeat(world.FindOrCreateFeat("Toughness")), 5);
+    object.SelectableFeats.SetEntryValue(object.SelectableFeats.AddFeat(world.FindOrCreateFeat("Toughness")),
+                                         5);
     object.SelectableFeats.SetEntryValue(object.SelectableFeats.AddFeat(world.FindOrCreateFeat("Dodge")), 3);
     object.AutomaticWeapons.Add(world.FindOrCreateWeapon("Club"));
     object.TrainableWeapons.Add(world.FindOrCreateWeapon("Axe"));
@@ -191,8 +193,5 @@ TEST_F(AffectedTest, RecordIsByteExactAndSortsFeatListsWithTheirNumbers) {
     TDNDStream again;
     back.SaveToStream(again);
     EXPECT_EQ(ToHex(again.Bytes()), ToHex(out.Bytes()));
-    ExpectEveryTruncationFails(out.Bytes(), [&](TDNDStream& s) {
-        s.Resolver = &world;
-        TAffected().LoadFromStream(s);
-    });
+    ExpectEveryTruncationFails<TAffected>(out.Bytes(), world);
 }

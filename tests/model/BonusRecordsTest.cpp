@@ -9,14 +9,12 @@
 #include "support/TestSupport.h"
 
 namespace {
-template <class Record>
-std::string Bytes(const Record& r) {
+template <class Record> std::string Bytes(const Record& r) {
     TDNDStream w;
     r.SaveToStream(w);
     return w.Bytes();
 }
-template <class Record>
-void Load(Record& r, const std::string& bytes) {
+template <class Record> void Load(Record& r, const std::string& bytes) {
     TDNDStream s = TDNDStream::FromBytes(bytes);
     r.LoadFromStream(s);
     EXPECT_TRUE(s.AtEnd()) << "record not read to its end";
@@ -24,14 +22,19 @@ void Load(Record& r, const std::string& bytes) {
 } // namespace
 
 TEST(BonusHelpers, AbilityModifierAndSplitField) {
-    for (auto [score, modifier] : {std::pair{10, 0}, {9, -1}, {1, -5}, {18, 4}, {11, 0}, {0, -5}, {-1, -5}, {-3, -6}})
+    for (auto [score, modifier] :
+         {std::pair{10, 0}, {9, -1}, {1, -5}, {18, 4}, {11, 0}, {0, -5}, {-1, -5}, {-3, -6}})
         EXPECT_EQ(AbilityModifier(score), modifier) << score;
 
     struct Case {
         const char* text;
         const char* head;
         const char* rest;
-    } cases[] = {{"DR|magic|5", "DR", "magic|5"}, {"plain", "plain", ""}, {"|x", "", "x"}, {"a|", "a", ""}, {"", "", ""}};
+    } cases[] = {{"DR|magic|5", "DR", "magic|5"},
+                 {"plain", "plain", ""},
+                 {"|x", "", "x"},
+                 {"a|", "a", ""},
+                 {"", "", ""}};
     for (const Case& c : cases) {
         std::string text = c.text;
         EXPECT_EQ(SplitField(text), c.head) << c.text;
@@ -43,7 +46,8 @@ TEST(BonusHelpers, DropLowestRollsUseTheDiceInOrder) {
     for (uint32_t seed : {1u, 7u, 99u}) {
         Random::Seed(seed);
         int d[5];
-        for (int& x : d) x = Random::Die(6);
+        for (int& x : d)
+            x = Random::Die(6);
         Random::Seed(seed);
         int low = std::min({d[0], d[1], d[2], d[3]});
         EXPECT_EQ(Roll4d6DropLowest(), d[0] + d[1] + d[2] + d[3] - low);
@@ -163,7 +167,8 @@ TEST(SavingThrows, RecordLayoutsAndTruncation) {
 
     // The layout without misc values.
     TSavingThrows mid;
-    Load(mid, Hex("0100FFFF 04000000 05000000 06000000 07000000 08000000 09000000 0A000000 0B000000 0C000000"));
+    Load(mid,
+         Hex("0100FFFF 04000000 05000000 06000000 07000000 08000000 09000000 0A000000 0B000000 0C000000"));
     EXPECT_EQ(mid.FortMisc(), 0);
     EXPECT_EQ(mid.WillBase(), 6);
     EXPECT_EQ(mid.WillLuck(), 12);
@@ -253,9 +258,10 @@ TEST(OtherPoints, SatisfiesComparesTheListedMinimumsOnly) {
     have.SetCharacterLevel(5);
     EXPECT_TRUE(need.Satisfies(have));
     using Setter = void (TOtherPoints::*)(int32_t);
-    for (Setter set : {&TOtherPoints::SetSkillPoints, &TOtherPoints::SetClassFeats, &TOtherPoints::SetClassBonusFeats,
-                       &TOtherPoints::SetSpeed, &TOtherPoints::SetHitPoints, &TOtherPoints::SetGeneralAC,
-                       &TOtherPoints::SetCharacterLevel}) {
+    for (Setter set :
+         {&TOtherPoints::SetSkillPoints, &TOtherPoints::SetClassFeats, &TOtherPoints::SetClassBonusFeats,
+          &TOtherPoints::SetSpeed, &TOtherPoints::SetHitPoints, &TOtherPoints::SetGeneralAC,
+          &TOtherPoints::SetCharacterLevel}) {
         TOtherPoints n, h;
         (n.*set)(1);
         EXPECT_FALSE(n.Satisfies(h));
@@ -290,7 +296,8 @@ TEST(OtherPoints, SpecialEntries) {
     EXPECT_EQ(TOtherPoints().DamageReductionText(), "");
 
     TOtherPoints skills;
-    skills.Specials = {"SPECIAL|CLASSSKILL|Craft (alchemy)", "SPECIAL|CLASSSKILL|Craft", "SPECIAL|CLASSSKILL|Spot"};
+    skills.Specials = {"SPECIAL|CLASSSKILL|Craft (alchemy)", "SPECIAL|CLASSSKILL|Craft",
+                       "SPECIAL|CLASSSKILL|Spot"};
     EXPECT_FALSE(skills.IsClassSkill("Craft")); // answered by the first entry that begins with it
     EXPECT_TRUE(skills.IsClassSkill("Craft (alchemy)"));
     EXPECT_TRUE(skills.IsClassSkill("Spot"));
@@ -302,7 +309,8 @@ namespace {
 void Fill(TOtherPoints& p) {
     p.SetSkillPoints(1);
     p.SetMagicResistance(2);
-    for (int i = 0; i < 3; ++i) p.SetAttackEnhancement(i, 3 + i), p.SetDamageEnhancement(i, 6 + i);
+    for (int i = 0; i < 3; ++i)
+        p.SetAttackEnhancement(i, 3 + i), p.SetDamageEnhancement(i, 6 + i);
     p.SetConcealment(9);
     p.SetCover(10);
     p.Specials = {"DR|magic|5", "x"};
@@ -310,26 +318,29 @@ void Fill(TOtherPoints& p) {
     p.SetClassBonusFeats(12);
     p.SetHitPoints(13);
     p.SetGeneralAC(14);
-    for (int i = 0; i < 10; ++i) p.SetNonStackingAC(i, 20 + i);
+    for (int i = 0; i < 10; ++i)
+        p.SetNonStackingAC(i, 20 + i);
     p.SetCharacterLevel(30);
     p.SetSpeed(31);
     p.SetClassAbilities(32);
     p.SetInitiative(33);
     p.SetBonusCasterLevels(34);
-    for (int i = 0; i < 5; ++i) p.SetToHit(i, 40 + i), p.SetDamage(i, 50 + i), p.SetBareHandToHit(i, 60 + i);
-    for (int i = 0; i < 10; ++i) p.SetArcane(i, 70 + i), p.SetKnownArcane(i, 80 + i), p.SetDivine(i, 90 + i);
+    for (int i = 0; i < 5; ++i)
+        p.SetToHit(i, 40 + i), p.SetDamage(i, 50 + i), p.SetBareHandToHit(i, 60 + i);
+    for (int i = 0; i < 10; ++i)
+        p.SetArcane(i, 70 + i), p.SetKnownArcane(i, 80 + i), p.SetDivine(i, 90 + i);
 }
 
-const std::string OtherPointsBytes = Hex(
-    "0100FFFF 01000000 02000000 03000000 04000000 05000000 06000000 07000000 08000000 09000000 0A000000"
-    "02000000 0A000000 44527C6D616769637C35 01000000 78"
-    "0B000000 0C000000 0D000000 0E000000"
-    "14000000 15000000 16000000 17000000 18000000 19000000 1A000000 1B000000 1C000000 1D000000"
-    "1E000000 1F000000 20000000 21000000 22000000"
-    "05000000 28000000 32000000 3C000000 29000000 33000000 3D000000 2A000000 34000000 3E000000"
-    "2B000000 35000000 3F000000 2C000000 36000000 40000000"
-    "09000000 46000000 50000000 47000000 51000000 48000000 52000000 49000000 53000000 4A000000 54000000"
-    "4B000000 55000000 4C000000 56000000 4D000000 57000000 4E000000 58000000 4F000000 59000000");
+const std::string OtherPointsBytes =
+    Hex("0100FFFF 01000000 02000000 03000000 04000000 05000000 06000000 07000000 08000000 09000000 0A000000"
+        "02000000 0A000000 44527C6D616769637C35 01000000 78"
+        "0B000000 0C000000 0D000000 0E000000"
+        "14000000 15000000 16000000 17000000 18000000 19000000 1A000000 1B000000 1C000000 1D000000"
+        "1E000000 1F000000 20000000 21000000 22000000"
+        "05000000 28000000 32000000 3C000000 29000000 33000000 3D000000 2A000000 34000000 3E000000"
+        "2B000000 35000000 3F000000 2C000000 36000000 40000000"
+        "09000000 46000000 50000000 47000000 51000000 48000000 52000000 49000000 53000000 4A000000 54000000"
+        "4B000000 55000000 4C000000 56000000 4D000000 57000000 4E000000 58000000 4F000000 59000000");
 } // namespace
 
 TEST(OtherPoints, RecordIsByteExactAndRoundTripsAllButDivine) {
@@ -340,17 +351,19 @@ TEST(OtherPoints, RecordIsByteExactAndRoundTripsAllButDivine) {
     Load(back, OtherPointsBytes);
     EXPECT_EQ(ToHex(Bytes(back)), ToHex(OtherPointsBytes));
     EXPECT_EQ(back.Specials, p.Specials);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(back.GetDivine(i), 0);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(back.GetDivine(i), 0);
 }
 
 TEST(OtherPoints, OlderLayoutsFewerAttacksAndSpellLevels) {
     // No marker: the first value is SkillPoints, no resistances or special entries; then 2 attacks
     // and spell levels 0 to 1 only.
-    const std::string older = Hex("07000000 0B000000 0C000000 0D000000 0E000000"
-                                  "00000000 00000000 00000000 00000000 00000000 00000000 00000000 00000000 01000000 00000000"
-                                  "1E000000 1F000000 20000000 21000000 22000000"
-                                  "02000000 28000000 32000000 3C000000 29000000 33000000 3D000000"
-                                  "01000000 46000000 50000000 47000000 51000000");
+    const std::string older =
+        Hex("07000000 0B000000 0C000000 0D000000 0E000000"
+            "00000000 00000000 00000000 00000000 00000000 00000000 00000000 00000000 01000000 00000000"
+            "1E000000 1F000000 20000000 21000000 22000000"
+            "02000000 28000000 32000000 3C000000 29000000 33000000 3D000000"
+            "01000000 46000000 50000000 47000000 51000000");
     TOtherPoints p;
     Load(p, older);
     EXPECT_EQ(p.SkillPoints(), 7);

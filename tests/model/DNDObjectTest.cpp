@@ -59,7 +59,8 @@ TEST(DNDObject, CommonRecordIsByteExactAndRoundTripsOnlyStoredFields) {
     o.MaxValue = 7;
     TDNDStream w;
     o.SaveToStream(w);
-    EXPECT_EQ(ToHex(w.Bytes()), ToHex(Hex("01000000 02000000 000000000000F03F 03000000616263 00000000 FFFFFFFF")));
+    EXPECT_EQ(ToHex(w.Bytes()),
+              ToHex(Hex("01000000 02000000 000000000000F03F 03000000616263 00000000 FFFFFFFF")));
 
     o.SetDescription("d");
     TDNDStream w2;
@@ -94,7 +95,8 @@ TEST(DNDList, ClearingOrFreeingAListLeavesItsObjectsAlive) {
 TEST(DNDList, SortByNameIsByteOrder) {
     auto beta = Named("beta"), Alpha = Named("Alpha"), alpha = Named("alpha");
     TDNDList<TDNDObject> list;
-    for (auto* o : {beta.get(), Alpha.get(), alpha.get()}) list.Add(o);
+    for (auto* o : {beta.get(), Alpha.get(), alpha.get()})
+        list.Add(o);
     list.SortByName();
     EXPECT_EQ(list[0], Alpha.get());
     EXPECT_EQ(list[1], alpha.get());
@@ -119,7 +121,8 @@ TEST(DNDList, SortByNameMatchesTheExchangeSortWithAndWithoutDuplicates) {
         std::vector<TDNDObject*> expected(list.begin(), list.end());
         for (size_t i = 0; i < expected.size(); ++i)
             for (size_t j = 0; j < expected.size(); ++j)
-                if (NameLess(expected[i]->GetName(), expected[j]->GetName())) std::swap(expected[i], expected[j]);
+                if (NameLess(expected[i]->GetName(), expected[j]->GetName()))
+                    std::swap(expected[i], expected[j]);
         list.SortByName();
         EXPECT_EQ(std::vector<TDNDObject*>(list.begin(), list.end()), expected);
     }
@@ -129,7 +132,9 @@ namespace {
 struct TOwned : TDNDObject {
     TOwnerList<TOwned>* OwnerList;
     int* destroyed;
-    TOwned(TOwnerList<TOwned>* owner, int* counter) : OwnerList(owner), destroyed(counter) { owner->Add(this); }
+    TOwned(TOwnerList<TOwned>* owner, int* counter) : OwnerList(owner), destroyed(counter) {
+        owner->Add(this);
+    }
     ~TOwned() override {
         ++*destroyed;
         if (OwnerList) OwnerList->Release(this);

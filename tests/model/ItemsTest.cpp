@@ -26,9 +26,6 @@ std::string Show(const TMoney& m) {
            "sp " + std::to_string(m.Copper) + "cp";
 }
 
-
-
-
 // An item with a distinct value in every field of its own.
 void FillItem(TDNDItem& item) {
     item.SetName("Dwarven Urgrosh");
@@ -212,11 +209,7 @@ TEST(ItemRecord, OlderLayoutWithoutTheBitHasNoMaterials) {
     EXPECT_EQ(item.MaxDexBonus, -1);
     EXPECT_EQ(item.Enchantment, 1);
 
-    ExpectEveryTruncationFails(old, [&](TDNDStream& s) {
-        s.Resolver = &world;
-        TDNDItem i;
-        i.LoadFromStream(s);
-    });
+    ExpectEveryTruncationFails<TDNDItem>(old, world);
 }
 
 TEST(ItemRecord, RoundTripRestoresEveryStoredFieldButNotSourceIndex) {
@@ -241,11 +234,7 @@ TEST(ItemRecord, RoundTripRestoresEveryStoredFieldButNotSourceIndex) {
     EXPECT_EQ(back.AutomaticWeapons[0]->GetName(), "Urgrosh");
     EXPECT_EQ(back.SourceIndex, 0);
 
-    ExpectEveryTruncationFails(bytes, [&](TDNDStream& s) {
-        s.Resolver = &world;
-        TDNDItem i;
-        i.LoadFromStream(s);
-    });
+    ExpectEveryTruncationFails<TDNDItem>(bytes, world);
 }
 
 // ---- Item behaviour
@@ -353,11 +342,7 @@ TEST(ItemList, LoadingMakesNewItemsEvenWhenTheCampaignHasThoseNames) {
     EXPECT_EQ(world.Items.Count(), 1);
     EXPECT_EQ(campaignRope->Weight, 10);
 
-    ExpectEveryTruncationFails(bytes, [&](TDNDStream& s) {
-        s.Resolver = &world;
-        TItemList l;
-        l.LoadFromStream(s);
-    });
+    ExpectEveryTruncationFails<TItemList>(bytes, world);
 }
 
 TEST(ItemList, AbsurdCountsFail) {

@@ -10,8 +10,8 @@ namespace {
 struct SkillsTest : testing::Test {
     TWorld world;
     TBaseSkill* Skill(const std::string& name) { return world.FindOrCreateSkill(name); }
-    TTrainedSkill* Train(TSkillList& list, const std::string& skill, double ranks, const std::string& sub = "",
-                         bool cross = false) {
+    TTrainedSkill* Train(TSkillList& list, const std::string& skill, double ranks,
+                         const std::string& sub = "", bool cross = false) {
         auto* t = new TTrainedSkill(Skill(skill), &list);
         t->Ranks = ranks;
         t->SubSkill = sub;
@@ -81,7 +81,8 @@ TEST_F(SkillsTest, SortByRanksThenName) {
     Train(list, "Appraise", 3);
     SortByRanks(list);
     std::vector<std::string> names;
-    for (auto* s : list) names.push_back(s->GetName());
+    for (auto* s : list)
+        names.push_back(s->GetName());
     EXPECT_EQ(names, (std::vector<std::string>{"Hide", "Bluff", "Spot", "Appraise"}));
 }
 
@@ -95,8 +96,9 @@ TEST_F(SkillsTest, SkillRecordHoldsOnlyItsOwnFields) {
     craft->SetDescription("not stored either");
     TDNDStream w;
     craft->SaveToStream(w);
-    EXPECT_EQ(ToHex(w.Bytes()), ToHex(Hex("03000000 00 01 02000000 07000000616C6368656D79 0700000077656176696E67"
-                                          "01000000 08000000 4170707261697365")));
+    EXPECT_EQ(ToHex(w.Bytes()),
+              ToHex(Hex("03000000 00 01 02000000 07000000616C6368656D79 0700000077656176696E67"
+                        "01000000 08000000 4170707261697365")));
     TWorld other;
     TBaseSkill* back = other.FindOrCreateSkill("Craft");
     back->SubSkills = {"old"};
@@ -110,10 +112,7 @@ TEST_F(SkillsTest, SkillRecordHoldsOnlyItsOwnFields) {
     EXPECT_EQ(back->SynergySkills[0], other.FindOrCreateSkill("Appraise"));
     EXPECT_EQ(back->Abilities.StrBase(), 0);
     EXPECT_EQ(back->GetDescription(), "");
-    ExpectEveryTruncationFails(w.Bytes(), [&](TDNDStream& s) {
-        s.Resolver = &other;
-        TBaseSkill().LoadFromStream(s);
-    });
+    ExpectEveryTruncationFails<TBaseSkill>(w.Bytes(), other);
 }
 
 TEST_F(SkillsTest, TrainedSkillRecordDoesNotStoreTheBonus) {
@@ -175,7 +174,8 @@ TEST_F(SkillsTest, ClassSkillEntriesNameCampaignSkills) {
     Skill("Spot");
     Skill("Listen");
     TOtherPoints points;
-    points.Specials = {"SPECIAL|CLASSSKILL|Listen", "DR|magic|5", "SPECIAL|CLASSSKILL|Unknown", "SPECIAL|CLASSSKILL|Spot"};
+    points.Specials = {"SPECIAL|CLASSSKILL|Listen", "DR|magic|5", "SPECIAL|CLASSSKILL|Unknown",
+                       "SPECIAL|CLASSSKILL|Spot"};
     TBaseSkillList list;
     points.GetClassSkills(list, [&](const std::string& name) { return world.FindSkill(name); });
     ASSERT_EQ(list.Count(), 2);

@@ -15,8 +15,6 @@
 
 namespace {
 
-
-
 struct ScriptedUi {
     ScriptedUi() { SetUserInterface(&Ui); }
     ~ScriptedUi() { SetUserInterface(nullptr); }
@@ -53,11 +51,7 @@ TEST(SpellLevelRecord, ClassOrDomainEntriesAreByteExactAndResolveTheClass) {
     EXPECT_EQ(back[1]->Domain, "Fire");
     EXPECT_EQ(world.Classes.Count(), 1); // the absent class made no placeholder
 
-    ExpectEveryTruncationFails(bytes, [&](TDNDStream& s) {
-        s.Resolver = &world;
-        TSpellLevelList l;
-        l.LoadFromStream(s);
-    });
+    ExpectEveryTruncationFails<TSpellLevelList>(bytes, world);
 }
 
 TEST(SpellLevelRecord, AbsurdCountsFailBeforeReadingEntries) {
@@ -155,11 +149,7 @@ TEST(SpellRecord, BaseSpellRoundTripRestoresEveryField) {
     EXPECT_EQ(back.Target, "allies");
     EXPECT_EQ(back.Effect, "morale");
 
-    ExpectEveryTruncationFails(bytes, [&](TDNDStream& s) {
-        s.Resolver = &world;
-        TBaseSpell b;
-        b.LoadFromStream(s);
-    });
+    ExpectEveryTruncationFails<TBaseSpell>(bytes, world);
 }
 
 TEST(SpellRecord, TrainedSpellIsByteExactAndResolvesItsSpellByName) {
@@ -224,11 +214,7 @@ TEST(SpellList, TrainedSpellsAreReplacedByNewOnesTheListOwns) {
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list[0]->GetName(), "Sleep");
 
-    ExpectEveryTruncationFails(bytes, [&](TDNDStream& s) {
-        s.Resolver = &world;
-        TSpellList l;
-        l.LoadFromStream(s);
-    });
+    ExpectEveryTruncationFails<TSpellList>(bytes, world);
 }
 
 TEST(SpellList, FullListDefinesTheCampaignsSpellsAndNameListsReferToThem) {

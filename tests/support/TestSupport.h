@@ -41,17 +41,28 @@ inline std::string ToHex(const std::string& bytes) {
 inline std::string I32(int32_t v) {
     std::string b(4, '\0');
     auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) b[i] = static_cast<char>(u >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[i] = static_cast<char>(u >> (8 * i));
     return b;
 }
 inline std::string Str(const std::string& s) { return I32(static_cast<int32_t>(s.size())) + s; }
 
 // Every proper prefix of a valid record must fail to read with a stream error, never run past it.
-inline void ExpectEveryTruncationFails(const std::string& bytes, const std::function<void(TDNDStream&)>& read) {
+inline void ExpectEveryTruncationFails(const std::string& bytes,
+                                       const std::function<void(TDNDStream&)>& read) {
     for (size_t cut = 0; cut < bytes.size(); ++cut) {
         TDNDStream s = TDNDStream::FromBytes(bytes.substr(0, cut), "record");
         EXPECT_THROW(read(s), EStreamError) << "truncated at byte " << cut << " of " << bytes.size();
     }
+}
+
+// The same for a record read into a fresh T, resolving names in `campaign`.
+template <class T> void ExpectEveryTruncationFails(const std::string& bytes, IReferenceResolver& campaign) {
+    ExpectEveryTruncationFails(bytes, [&](TDNDStream& s) {
+        s.Resolver = &campaign;
+        T fresh;
+        fresh.LoadFromStream(s);
+    });
 }
 
 // Collects what requirement checks report, and restores the panel afterwards.
