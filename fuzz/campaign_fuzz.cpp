@@ -4,8 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "campaign/World.h"
 #include "persistence/DNDStream.h"
-#include "persistence/World.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TDNDStream s = TDNDStream::FromBytes(std::string(reinterpret_cast<const char*>(data), size), "input");

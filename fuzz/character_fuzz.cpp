@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "campaign/World.h"
 #include "engine/Character.h"
+#include "engine/ProgramFolders.h"
 #include "model/UserInterface.h"
 #include "persistence/DNDStream.h"
-#include "persistence/World.h"
 
 namespace {
 TWorld& Campaign() {

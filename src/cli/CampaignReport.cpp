@@ -1,6 +1,6 @@
-#include "cli/AnsiText.h"
+#include "campaign/World.h"
 #include "cli/Report.h"
-#include "persistence/World.h"
+#include "persistence/CodePage.h"
 
 TReport CampaignReport(const TWorld& w) {
     TReport r = TReport::object();

@@ -2,7 +2,6 @@
 // the lists in CharacterReport.
 #include <sstream>
 
-#include "cli/AnsiText.h"
 #include "cli/DerivedReport.h"
 #include "cli/Report.h"
 #include "engine/Character.h"
@@ -11,6 +10,7 @@
 #include "model/Items.h"
 #include "model/Languages.h"
 #include "model/Races.h"
+#include "persistence/CodePage.h"
 
 namespace {
 const char* const AlignmentNames[9] = {"Lawful Good",    "Neutral Good", "Chaotic Good",

@@ -2,11 +2,11 @@
 // wizard's pages and the sheet show, under the query's own name.
 #include "cli/DerivedReport.h"
 
-#include "cli/AnsiText.h"
 #include "engine/Character.h"
 #include "model/Classes.h"
 #include "model/Items.h"
 #include "model/Skills.h"
+#include "persistence/CodePage.h"
 
 namespace {
 constexpr int32_t SpellLevels = 10;

@@ -1,6 +1,4 @@
 // vessmark-cli: looks into campaign and character files without the windows. It never writes.
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -9,61 +7,35 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cli/AnsiText.h"
-#include "cli/CharacterCheck.h"
+#include "campaign/World.h"
 #include "cli/Report.h"
 #include "engine/Character.h"
+#include "engine/CharacterChecks.h"
+#include "engine/LoadResult.h"
+#include "engine/ProgramFolders.h"
 #include "model/Classes.h"
 #include "model/Feats.h"
 #include "model/UserInterface.h"
-#include "persistence/World.h"
+#include "persistence/CodePage.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* Program = "vessmark-cli";
 
-// The rules' messages are collected while a command runs and printed as its diagnostics.
-struct TCollectedMessages {
-    TScriptedUserInterface Ui;
-    TCollectedMessages() { SetUserInterface(&Ui); }
-    ~TCollectedMessages() { SetUserInterface(nullptr); }
-};
-
 void Complain(const std::string& file, const std::string& what) {
     std::cerr << Program << ": " << file << ": " << what << '\n';
 }
 
-// Loads `file` through `load`, which returns false when the rules refused the file (their message
-// says why). Messages of a file that did load are printed as warnings. False, after saying why,
-// when the file could not be read.
+// Loads `file` through `load` (see RunLoad). Messages of a file that did load are printed as
+// warnings. False, after saying why, when the file could not be read.
 bool Load(const std::string& file, const std::function<bool()>& load) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (!fs::exists(status)) {
-        Complain(file, ec ? ec.message() : std::string(std::strerror(ENOENT)));
+    const TLoadResult result = RunLoad(file, load);
+    if (!result.Loaded) {
+        Complain(file, result.Message);
         return false;
     }
-    if (fs::is_directory(status)) {
-        Complain(file, std::strerror(EISDIR));
-        return false;
-    }
-    TCollectedMessages messages;
-    bool loaded = false;
-    try {
-        loaded = load();
-    } catch (const std::exception& e) {
-        Complain(file, e.what());
-        return false;
-    }
-    if (!loaded) {
-        std::string text;
-        for (const std::string& m : messages.Ui.Messages)
-            text += (text.empty() ? "" : " ") + m;
-        Complain(file, text.empty() ? "cannot be read." : text);
-        return false;
-    }
-    for (const std::string& m : messages.Ui.Messages)
+    for (const std::string& m : result.Warnings)
         Complain(file, m);
     return true;
 }
@@ -142,12 +114,21 @@ int CharacterCheck(const TCheckOptions& o) {
                              " named \"" + name + "\"");
         return 2;
     };
+    // The script's questions are answered OK, or Cancel when declined.
+    struct TAnswers {
+        TScriptedUserInterface Ui;
+        explicit TAnswers(bool decline) {
+            if (decline) Ui.QueueAnswer(TUserInterface::Answer::Cancel);
+            SetUserInterface(&Ui);
+        }
+        ~TAnswers() { SetUserInterface(nullptr); }
+    } answers(o.Decline);
     TCheckResult result;
     try {
         if (o.IsClass) {
             TBaseClass* cls = FindByName(world.Classes, Utf8ToAnsi(o.ClassName));
             if (!cls) return unknown("class", o.ClassName);
-            result = CheckClassLevel(character, *cls, o.Decline);
+            result = CheckClassLevel(character, *cls);
         } else {
             TBaseFeat* feat = FindByName(world.Feats, Utf8ToAnsi(o.FeatName));
             if (!feat) return unknown("feat", o.FeatName);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <unordered_set>
 
+#include "campaign/World.h"
 #include "model/Arithmetic.h"
 #include "model/Classes.h"
 #include "model/Domains.h"
@@ -11,12 +12,12 @@
 #include "model/Hint.h"
 #include "model/Races.h"
 #include "model/Skills.h"
-#include "persistence/World.h"
 
 TCharacter::TCharacter(TWorld& world) : FWorld(world) {
     Classes.OnChange = [this] { Changed(); };
     BaseValues.OnChange = [this] { Changed(); };
-    for (int32_t i = 0; i < 6; ++i) BaseValues.Abilities.SetBase(i, 10);
+    for (int32_t i = 0; i < 6; ++i)
+        BaseValues.Abilities.SetBase(i, 10);
     AbilityIncrease.fill(-1);
 }
 
@@ -41,7 +42,8 @@ void TCharacter::Reset() {
     DomainFilter.clear();
     Money.Clear();
     Inventory.Clear();
-    for (TItemList& kit : CombatKits) kit.Clear();
+    for (TItemList& kit : CombatKits)
+        kit.Clear();
     EquippedGear.Clear();
     // The campaign's first domain is never offered; the next two are the defaults.
     if (FWorld.Domains.Count() >= 2) Domain1 = FWorld.Domains[1]->GetName();
@@ -51,7 +53,8 @@ void TCharacter::Reset() {
     Race = nullptr;
     Alignment = 0;
     AbilityIncrease.fill(-1);
-    for (int32_t i = 0; i < 6; ++i) BaseValues.Abilities.SetBase(i, 10);
+    for (int32_t i = 0; i < 6; ++i)
+        BaseValues.Abilities.SetBase(i, 10);
     Changed();
 }
 
@@ -120,7 +123,8 @@ void TCharacter::Recalculate() {
                            " gives more than five ability increases");
     for (int32_t i = 1; i <= increases; ++i) {
         int32_t ability = AbilityIncrease[static_cast<size_t>(i)];
-        if (ability >= 0 && ability <= 5) Abilities.SetBase(ability, CheckedAdd(Abilities.GetBase(ability), 1));
+        if (ability >= 0 && ability <= 5)
+            Abilities.SetBase(ability, CheckedAdd(Abilities.GetBase(ability), 1));
     }
 
     for (TTrainedFeat* feat : Feats)
@@ -128,14 +132,17 @@ void TCharacter::Recalculate() {
     for (TTrainedClass* cls : Classes)
         for (TTrainedFeat* feat : cls->BonusFeats)
             if (feat->BaseFeat) AddAffects(*feat->BaseFeat);
-    for (TDNDItem* item : CombatKits[0]) AddAffects(*item);
+    for (TDNDItem* item : CombatKits[0])
+        AddAffects(*item);
     ApplyArmorDR();
-    for (TDNDItem* item : EquippedGear) AddAffects(*item);
+    for (TDNDItem* item : EquippedGear)
+        AddAffects(*item);
 
     // Feats bound to a class-ability group stay only while an ability of that group is chosen.
     std::unordered_set<int32_t> chosenGroups;
     for (TTrainedClass* cls : Classes)
-        for (TClassAbility* ability : cls->ChosenAbilities) chosenGroups.insert(ability->AbilityGroup);
+        for (TClassAbility* ability : cls->ChosenAbilities)
+            chosenGroups.insert(ability->AbilityGroup);
     for (int32_t i = AutomaticFeats.Count() - 1; i >= 0; --i) {
         int32_t group = AutomaticFeats[i]->Extra;
         if (group != 0 && !chosenGroups.count(group)) AutomaticFeats.Delete(i);
@@ -160,7 +167,8 @@ TTrainedClass* TCharacter::AddClass(TBaseClass* baseClass) {
 int32_t TCharacter::CharacterLevel() const {
     if (Classes.IsEmpty()) return 0;
     int32_t level = 0;
-    for (TTrainedClass* cls : Classes) level = CheckedAdd(level, cls->Level);
+    for (TTrainedClass* cls : Classes)
+        level = CheckedAdd(level, cls->Level);
     if (Race) level = CheckedAdd(level, Race->OtherPoints.CharacterLevel());
     return level;
 }
@@ -187,7 +195,8 @@ bool TCharacter::AlignmentForbidden(int32_t index) const {
 namespace {
 bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 } // namespace
@@ -229,7 +238,8 @@ void TTrainedClass::ApplyToCharacter(TCharacter& character) {
         for (int32_t i = Level + 1; i <= Level + bonus; ++i) {
             const TOtherPoints& row = base.Levels(i).OtherPoints;
             for (int32_t j = 0; j < TOtherPoints::SpellLevels; ++j) {
-                OtherPoints.SetKnownArcane(j, CheckedAdd(OtherPoints.GetKnownArcane(j), row.GetKnownArcane(j)));
+                OtherPoints.SetKnownArcane(j,
+                                           CheckedAdd(OtherPoints.GetKnownArcane(j), row.GetKnownArcane(j)));
                 OtherPoints.SetDivine(j, CheckedAdd(OtherPoints.GetDivine(j), row.GetDivine(j)));
                 OtherPoints.SetArcane(j, CheckedAdd(OtherPoints.GetArcane(j), row.GetArcane(j)));
             }
@@ -245,31 +255,4 @@ void TTrainedClass::ApplyToCharacter(TCharacter& character) {
             else if (ability->AbilityGroup <= 0 || groupsTaken.insert(ability->AbilityGroup).second)
                 GainedAbilities.Add(ability);
         }
-}
-
-// ---- Program folders
-
-namespace {
-std::filesystem::path& CampaignsOverride() {
-    static std::filesystem::path folder;
-    return folder;
-}
-} // namespace
-
-std::filesystem::path ProgramFolder() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : exe.parent_path();
-}
-
-std::filesystem::path CampaignsFolder() {
-    const auto& folder = CampaignsOverride();
-    return folder.empty() ? ProgramFolder() / "campaigns" : folder;
-}
-
-void SetCampaignsFolder(const std::filesystem::path& folder) { CampaignsOverride() = folder; }
-
-std::string FileNamePart(const std::string& path) {
-    size_t cut = path.find_last_of("\\/");
-    return cut == std::string::npos ? path : path.substr(cut + 1);
 }

@@ -21,7 +21,7 @@ class TLanguage;
 // The one character being built: the user's choices, and the totals recomputed from everything
 // that affects the character (its inherited records and lists). Every derived number is a query
 // on the totals, computed on demand.
-class TCharacter : public TAffected {
+class TCharacter : public TAffected, public ICharacterFeats {
 public:
     static constexpr int32_t KitCount = 11;
     static constexpr int32_t IncreaseCount = 5;
@@ -33,6 +33,8 @@ public:
     ~TCharacter() override;
 
     TCharacter* AsCharacter() override { return this; }
+    const TFeatList& ChosenFeats() const override { return Feats; }
+    const TClassList& TrainedClasses() const override { return Classes; }
     TWorld& GetWorld() const { return FWorld; }
 
     std::string CampaignFile;
@@ -208,10 +210,3 @@ private:
     TWorld& FWorld;
     std::unique_ptr<TDNDItem> FUnarmedStrike; // CombatKitWeapon(-1, ...)
 };
-
-// Where campaign files are found: the program folder's "campaigns" folder unless set otherwise.
-std::filesystem::path ProgramFolder();
-std::filesystem::path CampaignsFolder();
-void SetCampaignsFolder(const std::filesystem::path& folder);
-// The file-name part of a stored path, which may come from Windows ("C:\x\corerules.vw3").
-std::string FileNamePart(const std::string& path);

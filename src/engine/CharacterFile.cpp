@@ -2,20 +2,23 @@
 #include <algorithm>
 #include <cctype>
 
+#include "campaign/World.h"
 #include "engine/Character.h"
+#include "engine/ProgramFolders.h"
 #include "model/Classes.h"
 #include "model/Feats.h"
 #include "model/Races.h"
 #include "model/UserInterface.h"
 #include "persistence/DNDStream.h"
 #include "persistence/ListPatterns.h"
-#include "persistence/World.h"
 
 namespace {
 std::string Trim(const std::string& s) {
     size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
+        ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
+        --e;
     return s.substr(b, e - b);
 }
 
@@ -31,9 +34,10 @@ std::filesystem::path ReadCampaignFile(TDNDStream& s, std::string& campaignFile)
     if (campaignFile.empty()) campaignFile = "corerules.vw3";
     const std::filesystem::path expected = ExpectedCampaign(campaignFile);
     if (std::filesystem::exists(expected)) return expected;
-    UserInterface().ShowMessage("Cannot find " + expected.string() +
-                                ". I need this campaign file to correctly load this character. Please locate the "
-                                "file and place it at the specified location.");
+    UserInterface().ShowMessage(
+        "Cannot find " + expected.string() +
+        ". I need this campaign file to correctly load this character. Please locate the "
+        "file and place it at the specified location.");
     return {};
 }
 } // namespace
@@ -47,7 +51,8 @@ void TCharacter::SaveToStream(TDNDStream& s) {
     BaseValues.SaveToStream(s);
     s.WriteInteger(Alignment);
     s.WriteInteger(IncreaseCount);
-    for (int32_t i = 1; i <= IncreaseCount; ++i) s.WriteInteger(AbilityIncrease[static_cast<size_t>(i)]);
+    for (int32_t i = 1; i <= IncreaseCount; ++i)
+        s.WriteInteger(AbilityIncrease[static_cast<size_t>(i)]);
     Feats.SaveToStream(s);
     s.WriteString(SpecialistSchool);
     s.WriteString(ProhibitedSchool);
@@ -61,7 +66,8 @@ void TCharacter::SaveToStream(TDNDStream& s) {
     s.WriteInteger(Gender);
     s.WriteInteger(RollMethod);
     Inventory.SaveToStream(s);
-    for (const TItemList& kit : CombatKits) kit.SaveToStream(s);
+    for (const TItemList& kit : CombatKits)
+        kit.SaveToStream(s);
     EquippedGear.SaveToStream(s);
     Money.SaveToStream(s);
     s.WriteInteger(SpareNumber);
@@ -79,7 +85,8 @@ void TCharacter::ReadBody(TDNDStream& s) {
     int32_t count = s.ReadInteger();
     if (count < 0 || count > IncreaseCount)
         s.FailAt(at, "ability increase count " + std::to_string(count) + " outside 0 to 5");
-    for (int32_t i = 1; i <= count; ++i) AbilityIncrease[static_cast<size_t>(i)] = s.ReadInteger();
+    for (int32_t i = 1; i <= count; ++i)
+        AbilityIncrease[static_cast<size_t>(i)] = s.ReadInteger();
     Feats.LoadFromStream(s);
     SpecialistSchool = s.ReadString();
     ProhibitedSchool = s.ReadString();
@@ -93,7 +100,8 @@ void TCharacter::ReadBody(TDNDStream& s) {
     Gender = s.ReadInteger();
     RollMethod = s.ReadInteger();
     Inventory.LoadFromStream(s);
-    for (TItemList& kit : CombatKits) kit.LoadFromStream(s);
+    for (TItemList& kit : CombatKits)
+        kit.LoadFromStream(s);
     EquippedGear.LoadFromStream(s);
     Money.LoadFromStream(s);
     SpareNumber = s.ReadInteger();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "campaign/World.h"
 #include "engine/Character.h"
 #include "model/Arithmetic.h"
 #include "model/Classes.h"
@@ -10,7 +11,6 @@
 #include "model/Races.h"
 #include "model/Random.h"
 #include "model/Weapons.h"
-#include "persistence/World.h"
 
 namespace {
 // Starting gold by character level 2 to 40.

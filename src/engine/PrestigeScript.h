@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DNDObject.h"
+#include "persistence/DNDObject.h"
 
 class TCharacter;
 class TBaseClass;

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "engine/Character.h"
 #include "model/Classes.h"
 #include "model/Feats.h"
 #include "model/Hint.h"
@@ -66,13 +65,13 @@ std::string ShortDecimal(double value) {
     return std::string(buffer, ec == std::errc() ? end : buffer);
 }
 
-bool HasFeatObject(TCharacter& c, const TBaseFeat* feat) {
-    for (TTrainedFeat* f : c.Feats)
+bool HasFeatObject(const TAffected& character, const ICharacterFeats& c, const TBaseFeat* feat) {
+    for (TTrainedFeat* f : c.ChosenFeats())
         if (f->BaseFeat == feat) return true;
-    for (TTrainedClass* cls : c.Classes)
+    for (TTrainedClass* cls : c.TrainedClasses())
         for (TTrainedFeat* f : cls->BonusFeats)
             if (f->BaseFeat == feat) return true;
-    return c.AutomaticFeats.Contains(feat);
+    return character.AutomaticFeats.Contains(feat);
 }
 } // namespace
 
@@ -83,24 +82,24 @@ bool TAffected::MeetsRequirements(TAffected& character) {
     bool result = need->SavingThrows.Satisfies(character.SavingThrows) &&
                   need->Abilities.Satisfies(character.Abilities) &&
                   need->OtherPoints.Satisfies(character.OtherPoints);
-    TCharacter* c = character.AsCharacter();
+    const ICharacterFeats* c = character.AsCharacter();
     if (!c) return result;
     const TOtherPoints& req = need->OtherPoints;
-    if (req.GetToHit(0) > 0 && c->OtherPoints.GetToHit(0) < req.GetToHit(0)) {
+    if (req.GetToHit(0) > 0 && character.OtherPoints.GetToHit(0) < req.GetToHit(0)) {
         ShowUnmetRequirement("Base Attack Bonus +" + std::to_string(req.GetToHit(0)));
         result = false;
     }
-    if (req.GetBareHandToHit(0) > 0 && c->OtherPoints.GetBareHandToHit(0) < req.GetBareHandToHit(0)) {
+    if (req.GetBareHandToHit(0) > 0 && character.OtherPoints.GetBareHandToHit(0) < req.GetBareHandToHit(0)) {
         ShowUnmetRequirement("Base Unarmed Attack Bonus +" + std::to_string(req.GetBareHandToHit(0)));
         result = false;
     }
     for (TBaseFeat* feat : need->AutomaticFeats)
-        if (!HasFeatObject(*c, feat)) {
+        if (!HasFeatObject(character, *c, feat)) {
             ShowUnmetRequirement(feat->GetName());
             result = false;
         }
     for (TTrainedSkill* skill : need->Skills) {
-        TTrainedSkill* have = c->Skills.Find(skill->BaseSkill, skill->SubSkill);
+        TTrainedSkill* have = character.Skills.Find(skill->BaseSkill, skill->SubSkill);
         if (!have || have->Ranks < skill->Ranks) {
             ShowUnmetRequirement(skill->GetName() + "(" + ShortDecimal(skill->Ranks) + ")");
             result = false;

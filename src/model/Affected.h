@@ -5,11 +5,22 @@
 #include <memory>
 
 #include "model/BonusRecords.h"
-#include "model/DNDObject.h"
 #include "model/Lists.h"
+#include "persistence/DNDObject.h"
 
 class TPrerequisites;
-class TCharacter;
+
+// What a requirement check asks of a character beyond the totals it holds as an affecting object:
+// the feats it chose and its class entries with their bonus feats. The character implements it, so
+// the rules objects never depend on the character engine.
+class ICharacterFeats {
+public:
+    virtual const TFeatList& ChosenFeats() const = 0;
+    virtual const TClassList& TrainedClasses() const = 0;
+
+protected:
+    ~ICharacterFeats() = default;
+};
 
 // A rules object that changes a character: bonus records, granted and selectable skills, feats,
 // languages and weapons, and the requirement set a character must meet to take it.
@@ -49,7 +60,7 @@ public:
 
     // The character behind this object, when it is one (the requirement checks that need a
     // character's feats and classes run only then).
-    virtual TCharacter* AsCharacter() { return nullptr; }
+    virtual ICharacterFeats* AsCharacter() { return nullptr; }
 
 protected:
     // For TPrerequisites: builds everything but the nested requirement set.

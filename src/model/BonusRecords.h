@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/DNDList.h"
+#include "persistence/DNDList.h"
 
 class TDNDStream;
 class TBaseSkill;
@@ -34,7 +34,9 @@ public:
     std::function<void()> OnChange;
 
     int32_t GetBase(int32_t ability) const { return FBase.at(static_cast<size_t>(ability)); }
-    int32_t GetEnhancementValue(int32_t ability) const { return FEnhancement.at(static_cast<size_t>(ability)); }
+    int32_t GetEnhancementValue(int32_t ability) const {
+        return FEnhancement.at(static_cast<size_t>(ability));
+    }
     void SetBase(int32_t ability, int32_t value);
     void SetEnhancementValue(int32_t ability, int32_t value);
     // Base plus enhancement.
@@ -45,7 +47,7 @@ public:
     int32_t Name##Base() const { return FBase[Index]; }                                                      \
     int32_t Name##Enhancement() const { return FEnhancement[Index]; }                                        \
     void Set##Name##Base(int32_t value) { SetBase(Index, value); }                                           \
-    void Set##Name##Enhancement(int32_t value) { SetEnhancementValue(Index, value); }                         \
+    void Set##Name##Enhancement(int32_t value) { SetEnhancementValue(Index, value); }                        \
     int32_t Name##Modifier() const { return Modifier(Index); }
     VESSMARK_ABILITY(Str, 0)
     VESSMARK_ABILITY(Dex, 1)

@@ -32,19 +32,10 @@ void TClassAbility::LoadFromStream(TDNDStream& s) {
 
 // ---- TClassAbilityList
 
-void TClassAbilityList::SaveToStream(TDNDStream& s) const {
-    s.WriteInteger(Count());
-    for (TClassAbility* ability : *this)
-        ability->SaveToStream(s);
-}
+void TClassAbilityList::SaveToStream(TDNDStream& s) const { WriteOwnedList(s, *this); }
 
 void TClassAbilityList::LoadFromStream(TDNDStream& s, const std::function<TClassAbility*()>& make) {
-    int32_t count = s.ReadCount("class abilities", ClassAbilityRecordBytes);
-    for (int32_t i = 0; i < count; ++i) {
-        TClassAbility* ability = make();
-        ability->LoadFromStream(s);
-        Add(ability); // only a completely read ability is listed
-    }
+    ReadMadeList(s, *this, "class abilities", ClassAbilityRecordBytes, make);
 }
 
 // ---- TLevel

@@ -1,6 +1,5 @@
 #include "model/Feats.h"
 
-#include "engine/Character.h"
 #include "model/Classes.h"
 #include "model/Hint.h"
 #include "persistence/DNDStream.h"
@@ -12,17 +11,21 @@ bool TBaseFeat::MeetsRequirements(TAffected& character) {
     bool result = TAffected::MeetsRequirements(character);
     const std::string name = OtherPoints.GetSpecial("REQUIREMENT", "FEAT");
     const std::string parameter = OtherPoints.GetSpecial("REQUIREMENT", "PARAMETER");
-    TCharacter* c = character.AsCharacter();
+    const ICharacterFeats* c = character.AsCharacter();
     if (name.empty() || !c) return result;
     auto matches = [&](const TTrainedFeat* f) {
-        return f->BaseFeat && f->BaseFeat->GetName() == name && (parameter.empty() || f->Parameter == parameter);
+        return f->BaseFeat && f->BaseFeat->GetName() == name &&
+               (parameter.empty() || f->Parameter == parameter);
     };
     bool has = false;
-    for (TTrainedClass* cls : c->Classes)
-        for (TTrainedFeat* f : cls->BonusFeats) has = has || matches(f);
+    for (TTrainedClass* cls : c->TrainedClasses())
+        for (TTrainedFeat* f : cls->BonusFeats)
+            has = has || matches(f);
     if (!has && parameter.empty())
-        for (TBaseFeat* f : c->AutomaticFeats) has = has || f->GetName() == name;
-    for (TTrainedFeat* f : c->Feats) has = has || matches(f);
+        for (TBaseFeat* f : character.AutomaticFeats)
+            has = has || f->GetName() == name;
+    for (TTrainedFeat* f : c->ChosenFeats())
+        has = has || matches(f);
     if (!has) {
         ShowUnmetRequirement(parameter.empty() ? name : name + " (" + parameter + ")");
         result = false;
@@ -33,7 +36,8 @@ bool TBaseFeat::MeetsRequirements(TAffected& character) {
 void TBaseFeat::SaveToStream(TDNDStream& s) {
     TAffected::SaveToStream(s);
     s.WriteInteger(static_cast<int32_t>(Parameters.size()));
-    for (const std::string& p : Parameters) s.WriteString(p);
+    for (const std::string& p : Parameters)
+        s.WriteString(p);
     s.WriteInteger(Options);
     s.WriteString(ParameterSource);
 }
@@ -42,14 +46,16 @@ void TBaseFeat::LoadFromStream(TDNDStream& s) {
     TAffected::LoadFromStream(s);
     Parameters.clear();
     int32_t count = s.ReadCount("feat parameters", 4);
-    for (int32_t i = 0; i < count; ++i) Parameters.push_back(s.ReadString());
+    for (int32_t i = 0; i < count; ++i)
+        Parameters.push_back(s.ReadString());
     Options = s.ReadInteger();
     ParameterSource = s.ReadString();
 }
 
 // ---- TTrainedFeat
 
-TTrainedFeat::TTrainedFeat(TBaseFeat* baseFeat, TFeatList* ownerList) : BaseFeat(baseFeat), OwnerList(ownerList) {
+TTrainedFeat::TTrainedFeat(TBaseFeat* baseFeat, TFeatList* ownerList)
+    : BaseFeat(baseFeat), OwnerList(ownerList) {
     if (OwnerList) OwnerList->Add(this);
 }
 
@@ -109,7 +115,8 @@ int32_t TBaseFeatList::AddFeat(TBaseFeat* feat) { return Add(feat); }
 int32_t TBaseFeatList::IndexOfFeat(const TBaseFeat* feat) const {
     if (FIndexStamp != Modifications()) {
         FIndex.clear();
-        for (int32_t i = Count() - 1; i >= 0; --i) FIndex[(*this)[i]] = i; // the first occurrence wins
+        for (int32_t i = Count() - 1; i >= 0; --i)
+            FIndex[(*this)[i]] = i; // the first occurrence wins
         FIndexStamp = Modifications();
     }
     auto it = FIndex.find(feat);
@@ -128,13 +135,18 @@ int32_t TBaseFeatList::AddUnique(TBaseFeat* feat) {
 
 TBaseFeat* TBaseFeatList::RemoveFeat(TBaseFeat* feat) { return Remove(feat) >= 0 ? feat : nullptr; }
 
-int32_t TBaseFeatList::GetEntryValue(int32_t index) const { return FEntryValues.at(static_cast<size_t>(index)); }
+int32_t TBaseFeatList::GetEntryValue(int32_t index) const {
+    return FEntryValues.at(static_cast<size_t>(index));
+}
 
-void TBaseFeatList::SetEntryValue(int32_t index, int32_t value) { FEntryValues.at(static_cast<size_t>(index)) = value; }
+void TBaseFeatList::SetEntryValue(int32_t index, int32_t value) {
+    FEntryValues.at(static_cast<size_t>(index)) = value;
+}
 
 void TBaseFeatList::AddAll(const TBaseFeatList& list) {
     const int32_t count = list.Count();
-    for (int32_t i = 0; i < count; ++i) SetEntryValue(AddUnique(list[i]), list.GetEntryValue(i));
+    for (int32_t i = 0; i < count; ++i)
+        SetEntryValue(AddUnique(list[i]), list.GetEntryValue(i));
 }
 
 void TBaseFeatList::SaveToStream(TDNDStream& s, bool full) const {

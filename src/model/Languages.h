@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/DNDObject.h"
 #include "model/Lists.h"
+#include "persistence/DNDObject.h"
 
 // A language; its record is the common record.
 class TLanguage : public TDNDObject {};

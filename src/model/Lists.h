@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/DNDList.h"
+#include "persistence/DNDList.h"
 
 class TDNDStream;
 class TAffected;

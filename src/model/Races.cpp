@@ -13,19 +13,10 @@ const char* const SizeNames[9] = {"Diminutive", "Fine", "Tiny",       "Small",  
 
 // ---- TRaceAbilityList
 
-void TRaceAbilityList::SaveToStream(TDNDStream& s) const {
-    s.WriteInteger(Count());
-    for (TRaceAbility* ability : *this)
-        ability->SaveToStream(s);
-}
+void TRaceAbilityList::SaveToStream(TDNDStream& s) const { WriteOwnedList(s, *this); }
 
 void TRaceAbilityList::LoadFromStream(TDNDStream& s, const std::function<TRaceAbility*()>& make) {
-    int32_t count = s.ReadCount("race abilities", RaceAbilityRecordBytes);
-    for (int32_t i = 0; i < count; ++i) {
-        TRaceAbility* ability = make();
-        ability->LoadFromStream(s);
-        Add(ability); // only a completely read ability is listed
-    }
+    ReadMadeList(s, *this, "race abilities", RaceAbilityRecordBytes, make);
 }
 
 // ---- TBaseRace

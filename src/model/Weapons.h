@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/DNDObject.h"
 #include "model/Lists.h"
+#include "persistence/DNDObject.h"
 
 // A weapon proficiency entry.
 class TWeapon : public TDNDObject {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/DNDObject.h"
+#include "persistence/DNDObject.h"
 
 class IReferenceResolver;
 class TBaseClass;

@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "model/DNDList.h"
+#include "persistence/DNDList.h"
 #include "persistence/DNDStream.h"
 #include "persistence/ReferenceResolver.h"
 
 // Name list: count, then each entry's name; a full list follows each name with the entry's record.
-template <class T>
-void WriteNameList(TDNDStream& stream, const TPrimalDNDList<T>& list, bool full) {
+template <class T> void WriteNameList(TDNDStream& stream, const TPrimalDNDList<T>& list, bool full) {
     stream.WriteInteger(list.Count());
     for (T* item : list) {
         stream.WriteObjectName(*item);
@@ -35,17 +34,17 @@ void ReadNameList(TDNDStream& stream, TPrimalDNDList<T>& list, bool full, Lookup
     }
 }
 
-// Owned list: count, then each entry's record with no name before it.
-template <class T>
-void WriteOwnedList(TDNDStream& stream, const TPrimalDNDList<T>& list) {
+// Record list (owned entries, class and race abilities): count, then each entry's record with no
+// name before it.
+template <class T> void WriteOwnedList(TDNDStream& stream, const TPrimalDNDList<T>& list) {
     stream.WriteInteger(list.Count());
-    for (T* item : list) item->SaveToStream(stream);
+    for (T* item : list)
+        item->SaveToStream(stream);
 }
 
 // Reads an owned list: clears it (freeing the entries) and, for each record, `make()` constructs a
 // new entry that adds itself to the list; the record is then read into it.
-template <class T, class Make>
-void ReadOwnedList(TDNDStream& stream, TOwnerList<T>& list, Make make) {
+template <class T, class Make> void ReadOwnedList(TDNDStream& stream, TOwnerList<T>& list, Make make) {
     list.Clear();
     int32_t count = stream.ReadCount("list entries", 4);
     for (int32_t i = 0; i < count; ++i) {
@@ -54,15 +53,26 @@ void ReadOwnedList(TDNDStream& stream, TOwnerList<T>& list, Make make) {
     }
 }
 
+// Reads a record list into entries that `make` constructs (and decides who owns), such as the
+// abilities of a class level or a race. An entry is listed only once its record was read completely.
+template <class T, class Make>
+void ReadMadeList(TDNDStream& stream, TPrimalDNDList<T>& list, const char* what, size_t minBytesPerEntry,
+                  Make make) {
+    int32_t count = stream.ReadCount(what, minBytesPerEntry);
+    for (int32_t i = 0; i < count; ++i) {
+        T* entry = make();
+        entry->LoadFromStream(stream);
+        list.Add(entry);
+    }
+}
+
 // Item list: count, then each item's name and record. Reading always makes new items, never
 // shared with the campaign's.
-template <class T>
-void WriteItemList(TDNDStream& stream, const TPrimalDNDList<T>& list) {
+template <class T> void WriteItemList(TDNDStream& stream, const TPrimalDNDList<T>& list) {
     WriteNameList(stream, list, true);
 }
 
-template <class T>
-void ReadItemList(TDNDStream& stream, TOwnerList<T>& list) {
+template <class T> void ReadItemList(TDNDStream& stream, TOwnerList<T>& list) {
     list.Clear();
     int32_t count = stream.ReadCount("items", 8);
     for (int32_t i = 0; i < count; ++i) {

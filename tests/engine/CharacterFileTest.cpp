@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "campaign/World.h"
 #include "engine/Character.h"
+#include "engine/ProgramFolders.h"
 #include "model/Classes.h"
 #include "model/Feats.h"
 #include "model/Languages.h"
@@ -11,7 +13,6 @@
 #include "model/Skills.h"
 #include "model/Spells.h"
 #include "model/UserInterface.h"
-#include "persistence/World.h"
 #include "support/Campaign.h"
 #include "support/TestSupport.h"
 

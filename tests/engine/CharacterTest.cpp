@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "campaign/World.h"
 #include "engine/Character.h"
 #include "model/Classes.h"
 #include "model/Domains.h"
 #include "model/Feats.h"
 #include "model/Races.h"
-#include "persistence/World.h"
 #include "support/Campaign.h"
 #include "support/TestSupport.h"
 

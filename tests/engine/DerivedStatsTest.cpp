@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "campaign/World.h"
 #include "engine/Character.h"
 #include "model/Classes.h"
 #include "model/Items.h"
 #include "model/Races.h"
-#include "persistence/World.h"
 #include "support/Campaign.h"
 
 using namespace testcampaign;

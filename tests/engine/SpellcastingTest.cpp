@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "campaign/World.h"
 #include "engine/Character.h"
 #include "model/Classes.h"
 #include "model/Spells.h"
-#include "persistence/World.h"
 #include "support/Campaign.h"
 
 using namespace testcampaign;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "campaign/World.h"
 #include "engine/Character.h"
 #include "model/Affected.h"
 #include "model/Classes.h"
@@ -7,7 +8,6 @@
 #include "model/Languages.h"
 #include "model/Skills.h"
 #include "model/Weapons.h"
-#include "persistence/World.h"
 #include "support/TestSupport.h"
 
 namespace {

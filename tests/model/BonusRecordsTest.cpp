@@ -8,19 +8,6 @@
 #include "persistence/DNDStream.h"
 #include "support/TestSupport.h"
 
-namespace {
-template <class Record> std::string Bytes(const Record& r) {
-    TDNDStream w;
-    r.SaveToStream(w);
-    return w.Bytes();
-}
-template <class Record> void Load(Record& r, const std::string& bytes) {
-    TDNDStream s = TDNDStream::FromBytes(bytes);
-    r.LoadFromStream(s);
-    EXPECT_TRUE(s.AtEnd()) << "record not read to its end";
-}
-} // namespace
-
 TEST(BonusHelpers, AbilityModifierAndSplitField) {
     for (auto [score, modifier] :
          {std::pair{10, 0}, {9, -1}, {1, -5}, {18, 4}, {11, 0}, {0, -5}, {-1, -5}, {-3, -6}})
@@ -101,15 +88,15 @@ TEST(Abilities, RecordLayoutsAndTruncation) {
     }
     const std::string bytes = Hex("0100FFFF 0A000000 0B000000 0C000000 0D000000 0E000000 0F000000"
                                   "01000000 02000000 03000000 04000000 05000000 06000000");
-    EXPECT_EQ(ToHex(Bytes(a)), ToHex(bytes));
+    EXPECT_EQ(ToHex(Saved(a)), ToHex(bytes));
     TAbilities back;
-    Load(back, bytes);
+    ReadAll(back, bytes);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(back.GetBase(i), 10 + i);
         EXPECT_EQ(back.GetEnhancementValue(i), i + 1);
     }
     // Older layout: six base values; the enhancements stay as they were.
-    Load(back, Hex("11000000 10000000 0F000000 0E000000 0D000000 0C000000"));
+    ReadAll(back, Hex("11000000 10000000 0F000000 0E000000 0D000000 0C000000"));
     EXPECT_EQ(back.StrBase(), 17);
     EXPECT_EQ(back.ChaBase(), 12);
     EXPECT_EQ(back.ChaEnhancement(), 6);
@@ -157,9 +144,9 @@ TEST(SavingThrows, RecordLayoutsAndTruncation) {
     t.SetFortLuck(10), t.SetRefLuck(11), t.SetWillLuck(12);
     const std::string bytes = Hex("0000FFFF 01000000 02000000 03000000 04000000 05000000 06000000"
                                   "07000000 08000000 09000000 0A000000 0B000000 0C000000");
-    EXPECT_EQ(ToHex(Bytes(t)), ToHex(bytes));
+    EXPECT_EQ(ToHex(Saved(t)), ToHex(bytes));
     TSavingThrows back;
-    Load(back, bytes);
+    ReadAll(back, bytes);
     EXPECT_EQ(back.WillMisc(), 3);
     EXPECT_EQ(back.RefBase(), 5);
     EXPECT_EQ(back.WillEnhancement(), 9);
@@ -167,14 +154,14 @@ TEST(SavingThrows, RecordLayoutsAndTruncation) {
 
     // The layout without misc values.
     TSavingThrows mid;
-    Load(mid,
-         Hex("0100FFFF 04000000 05000000 06000000 07000000 08000000 09000000 0A000000 0B000000 0C000000"));
+    ReadAll(mid,
+            Hex("0100FFFF 04000000 05000000 06000000 07000000 08000000 09000000 0A000000 0B000000 0C000000"));
     EXPECT_EQ(mid.FortMisc(), 0);
     EXPECT_EQ(mid.WillBase(), 6);
     EXPECT_EQ(mid.WillLuck(), 12);
     // The oldest layout: three base values, Fortitude, Reflex, Will.
     TSavingThrows old;
-    Load(old, Hex("03000000 01000000 02000000"));
+    ReadAll(old, Hex("03000000 01000000 02000000"));
     EXPECT_EQ(old.FortBase(), 3);
     EXPECT_EQ(old.RefBase(), 1);
     EXPECT_EQ(old.WillBase(), 2);
@@ -346,10 +333,10 @@ const std::string OtherPointsBytes =
 TEST(OtherPoints, RecordIsByteExactAndRoundTripsAllButDivine) {
     TOtherPoints p;
     Fill(p);
-    EXPECT_EQ(ToHex(Bytes(p)), ToHex(OtherPointsBytes));
+    EXPECT_EQ(ToHex(Saved(p)), ToHex(OtherPointsBytes));
     TOtherPoints back;
-    Load(back, OtherPointsBytes);
-    EXPECT_EQ(ToHex(Bytes(back)), ToHex(OtherPointsBytes));
+    ReadAll(back, OtherPointsBytes);
+    EXPECT_EQ(ToHex(Saved(back)), ToHex(OtherPointsBytes));
     EXPECT_EQ(back.Specials, p.Specials);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(back.GetDivine(i), 0);
@@ -365,7 +352,7 @@ TEST(OtherPoints, OlderLayoutsFewerAttacksAndSpellLevels) {
             "02000000 28000000 32000000 3C000000 29000000 33000000 3D000000"
             "01000000 46000000 50000000 47000000 51000000");
     TOtherPoints p;
-    Load(p, older);
+    ReadAll(p, older);
     EXPECT_EQ(p.SkillPoints(), 7);
     EXPECT_EQ(p.ClassFeats(), 11);
     EXPECT_EQ(p.GetNonStackingAC(8), 1);
@@ -379,7 +366,7 @@ TEST(OtherPoints, OlderLayoutsFewerAttacksAndSpellLevels) {
     // A negative highest spell level means no pairs follow.
     std::string none = older.substr(0, older.size() - 20) + I32(-1);
     TOtherPoints q;
-    Load(q, none);
+    ReadAll(q, none);
     EXPECT_EQ(q.GetArcane(0), 0);
 }
 

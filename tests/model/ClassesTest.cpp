@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "campaign/World.h"
 #include "model/Classes.h"
 #include "model/Feats.h"
 #include "model/Random.h"
 #include "model/Skills.h"
 #include "model/Spells.h"
 #include "persistence/DNDStream.h"
-#include "persistence/World.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -41,12 +41,6 @@ void EmptyTableEntries(TAffected& a) {
         a.OtherPoints.SetDivine(i, -1);
         a.OtherPoints.SetKnownArcane(i, -1);
     }
-}
-
-TDNDStream Reader(const std::string& bytes, TWorld& world) {
-    TDNDStream s = TDNDStream::FromBytes(bytes, "record");
-    s.Resolver = &world;
-    return s;
 }
 
 std::vector<std::string> Names(const auto& list) {
@@ -244,13 +238,7 @@ TEST(ClassDefinition, LevelCountAboveTwentyFailsAndNegativeReadsNoLevels) {
         TWorld world;
         TBaseClass c;
         TDNDStream s = Reader(record(count, 20), world);
-        try {
-            c.LoadFromStream(s);
-            ADD_FAILURE() << "level count " << count << " was accepted";
-        } catch (const EStreamError& e) {
-            EXPECT_NE(std::string(e.what()).find("at byte " + std::to_string(countAt)), std::string::npos)
-                << e.what();
-        }
+        EXPECT_THROW_CONTAINING(c.LoadFromStream(s), EStreamError, "at byte " + std::to_string(countAt));
     }
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "campaign/World.h"
 #include "engine/Character.h"
 #include "model/Classes.h"
 #include "model/Feats.h"
-#include "persistence/World.h"
 #include "support/TestSupport.h"
 
 namespace {

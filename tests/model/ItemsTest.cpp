@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "campaign/World.h"
 #include "model/Items.h"
 #include "model/Weapons.h"
 #include "persistence/DNDStream.h"
-#include "persistence/World.h"
 #include "support/TestSupport.h"
 
 namespace {

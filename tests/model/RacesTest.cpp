@@ -5,18 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "campaign/World.h"
 #include "model/Races.h"
 #include "persistence/DNDStream.h"
-#include "persistence/World.h"
 #include "support/TestSupport.h"
 
 namespace {
-TDNDStream Reader(const std::string& bytes, TWorld& world) {
-    TDNDStream s = TDNDStream::FromBytes(bytes, "record");
-    s.Resolver = &world;
-    return s;
-}
-
 // Tag 0, Group 0, Value 0, the name, no description, no image.
 const std::string InfravisionBytes = "00000000 00000000 0000000000000000 0B000000 496E667261766973696F6E"
                                      "00000000 FFFFFFFF";

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "campaign/World.h"
 #include "model/Domains.h"
 #include "model/Languages.h"
 #include "model/Skills.h"
-#include "persistence/World.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "campaign/World.h"
 #include "model/Classes.h"
 #include "model/Spells.h"
 #include "model/UserInterface.h"
 #include "persistence/DNDStream.h"
-#include "persistence/World.h"
 #include "support/TestSupport.h"
 
 namespace {

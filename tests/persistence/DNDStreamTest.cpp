@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/DNDList.h"
+#include "persistence/DNDList.h"
 #include "persistence/DNDStream.h"
 #include "persistence/ListPatterns.h"
 #include "persistence/ReferenceResolver.h"
@@ -23,7 +23,8 @@ TEST(DNDStream, PrimitivesAreLittleEndianAndByteExact) {
     w.WriteBoolean(false);
     w.WriteVersion(2);
     w.WriteClassRef(nullptr);
-    EXPECT_EQ(ToHex(w.Bytes()), ToHex(Hex("03000000616263 00000000 000000000000F03F 0100FFFF 01 00 02000000 00000000")));
+    EXPECT_EQ(ToHex(w.Bytes()),
+              ToHex(Hex("03000000616263 00000000 000000000000F03F 0100FFFF 01 00 02000000 00000000")));
 
     TDNDStream r = TDNDStream::FromBytes(w.Bytes());
     EXPECT_EQ(r.ReadString(), "abc");
@@ -48,15 +49,21 @@ TEST(DNDStream, BrokenInputFailsWithTheByteOffset) {
         std::function<void(TDNDStream&)> read;
         const char* expected;
     } cases[] = {
-        {Hex("010203"), [](TDNDStream& s) { s.ReadInteger(); }, "ends at byte 3 inside an integer that starts at byte 0"},
-        {Hex("00000000 0000F0"), [](TDNDStream& s) { s.ReadInteger(), s.ReadDouble(); }, "inside a floating-point number that starts at byte 4"},
+        {Hex("010203"), [](TDNDStream& s) { s.ReadInteger(); },
+         "ends at byte 3 inside an integer that starts at byte 0"},
+        {Hex("00000000 0000F0"), [](TDNDStream& s) { s.ReadInteger(), s.ReadDouble(); },
+         "inside a floating-point number that starts at byte 4"},
         {"", [](TDNDStream& s) { s.ReadBoolean(); }, "ends at byte 0 inside a boolean"},
-        {Hex("050000006162"), [](TDNDStream& s) { s.ReadString(); }, "inside a string of 5 bytes that starts at byte 0"},
+        {Hex("050000006162"), [](TDNDStream& s) { s.ReadString(); },
+         "inside a string of 5 bytes that starts at byte 0"},
         {Hex("FFFFFF7F 61"), [](TDNDStream& s) { s.ReadString(); }, "inside a string of 2147483647 bytes"},
         {Hex("FEFFFFFF"), [](TDNDStream& s) { s.ReadString(); }, "negative string length -2 at byte 0"},
-        {Hex("0000 0000 0300 0000 6162"), [](TDNDStream& s) { s.ReadInteger(), s.ReadString(); }, "starts at byte 4"},
-        {Hex("03000000 0000000000000000"), [](TDNDStream& s) { s.ReadCount("entries", 4); }, "impossible count 3 of entries at byte 0"},
-        {Hex("FFFFFFFF"), [](TDNDStream& s) { s.ReadCount("entries", 4); }, "negative count -1 of entries at byte 0"},
+        {Hex("0000 0000 0300 0000 6162"), [](TDNDStream& s) { s.ReadInteger(), s.ReadString(); },
+         "starts at byte 4"},
+        {Hex("03000000 0000000000000000"), [](TDNDStream& s) { s.ReadCount("entries", 4); },
+         "impossible count 3 of entries at byte 0"},
+        {Hex("FFFFFFFF"), [](TDNDStream& s) { s.ReadCount("entries", 4); },
+         "negative count -1 of entries at byte 0"},
     };
     for (const Case& c : cases) {
         TDNDStream s = TDNDStream::FromBytes(c.bytes, "test.vw3");
@@ -78,7 +85,8 @@ TEST(DNDStream, SavingReplacesTheFileWholeOrNotAtAll) {
     const fs::path target = dir / "hero.vm5";
     auto entries = [&] {
         size_t n = 0;
-        for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++n;
+        for ([[maybe_unused]] auto& e : fs::directory_iterator(dir))
+            ++n;
         return n;
     };
 
@@ -140,7 +148,9 @@ struct TThings : IReferenceResolver {
     TDomain* FindOrCreateDomain(const std::string&) override { return nullptr; }
     bool IsCampaignList(const void* list) const override { return list == &All; }
 };
-auto Lookup = [](IReferenceResolver& r, const std::string& name) { return static_cast<TThings&>(r).Find(name); };
+auto Lookup = [](IReferenceResolver& r, const std::string& name) {
+    return static_cast<TThings&>(r).Find(name);
+};
 
 struct TOwnedThing : TThing {
     TOwnerList<TOwnedThing>* OwnerList;
@@ -195,7 +205,8 @@ TEST(ListPatterns, NameAndFullListsResolveThroughTheCampaign) {
 
 TEST(ListPatterns, OwnedListsMakeNewEntriesAndFreeTheOldOnes) {
     TOwnerList<TOwnedThing> list;
-    for (int i = 0; i < 2; ++i) (new TOwnedThing(&list))->Payload = 10 + i;
+    for (int i = 0; i < 2; ++i)
+        (new TOwnedThing(&list))->Payload = 10 + i;
     TDNDStream w;
     WriteOwnedList(w, list);
     TDNDStream r = TDNDStream::FromBytes(w.Bytes());

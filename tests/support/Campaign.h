@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "campaign/World.h"
 #include "model/Classes.h"
 #include "model/Races.h"
-#include "persistence/World.h"
 
 namespace testcampaign {
 
@@ -26,47 +26,52 @@ inline TBaseRace* AddRace(TWorld& w, const std::string& name, int32_t size = 4, 
 
 // Stores totals per level as differences in the twenty level records.
 inline void SetProgression(TBaseClass& cls, const std::function<int32_t(int32_t level)>& total,
-                           const std::function<void(TOtherPoints&, int32_t)>& store) {
+                           const std::function<void(TLevel&, int32_t)>& store) {
     int32_t previous = 0;
     for (int32_t level = 1; level <= 20; ++level) {
         int32_t now = total(level);
-        TOtherPoints& row = cls.Levels(level).OtherPoints;
-        store(row, now - previous);
+        store(cls.Levels(level), now - previous);
         previous = now;
     }
 }
 
 inline int32_t BabAt(Bab kind, int32_t level) {
     switch (kind) {
-    case Bab::Full: return level;
-    case Bab::ThreeQuarter: return level * 3 / 4;
-    default: return level / 2;
+    case Bab::Full:
+        return level;
+    case Bab::ThreeQuarter:
+        return level * 3 / 4;
+    default:
+        return level / 2;
     }
 }
 
-// Base attacks with iterative attacks (b-5, b-10, b-15 from 1 up; -1 = no such attack).
-inline void SetBaseAttack(TBaseClass& cls, Bab kind) {
-    for (int32_t k = 0; k < 5; ++k)
-        SetProgression(
-            cls,
-            [&](int32_t level) {
-                int32_t b = BabAt(kind, level) - 5 * k;
-                return k == 0 ? BabAt(kind, level) : (b >= 1 ? b : -1);
-            },
-            [k](TOtherPoints& row, int32_t v) { row.SetToHit(k, v); });
+// The k-th base attack (0 the first) at a level: b-5k from 1 up, -1 while there is no such attack.
+inline int32_t AttackAt(Bab kind, int32_t level, int32_t k) {
+    const int32_t b = BabAt(kind, level) - 5 * k;
+    return k == 0 ? BabAt(kind, level) : (b >= 1 ? b : -1);
 }
+
+// Base attacks with iterative attacks (`attacks` of the five).
+inline void SetBaseAttack(TBaseClass& cls, Bab kind, int32_t attacks = 5) {
+    for (int32_t k = 0; k < attacks; ++k)
+        SetProgression(
+            cls, [&](int32_t level) { return AttackAt(kind, level, k); },
+            [k](TLevel& row, int32_t v) { row.OtherPoints.SetToHit(k, v); });
+}
+
+inline int32_t SaveAt(bool good, int32_t level) { return good ? 2 + level / 2 : level / 3; }
 
 inline void SetSaves(TBaseClass& cls, int good) {
-    int32_t previous[3] = {0, 0, 0};
-    for (int32_t level = 1; level <= 20; ++level) {
-        TSavingThrows& row = cls.Levels(level).SavingThrows;
-        int32_t now[3];
-        for (int s = 0; s < 3; ++s) now[s] = (good >> s) & 1 ? 2 + level / 2 : level / 3;
-        row.SetFortBase(now[0] - previous[0]);
-        row.SetRefBase(now[1] - previous[1]);
-        row.SetWillBase(now[2] - previous[2]);
-        for (int s = 0; s < 3; ++s) previous[s] = now[s];
-    }
+    SetProgression(
+        cls, [&](int32_t level) { return SaveAt(good & GoodFort, level); },
+        [](TLevel& row, int32_t v) { row.SavingThrows.SetFortBase(v); });
+    SetProgression(
+        cls, [&](int32_t level) { return SaveAt(good & GoodRef, level); },
+        [](TLevel& row, int32_t v) { row.SavingThrows.SetRefBase(v); });
+    SetProgression(
+        cls, [&](int32_t level) { return SaveAt(good & GoodWill, level); },
+        [](TLevel& row, int32_t v) { row.SavingThrows.SetWillBase(v); });
 }
 
 // Castable spells per day: total(level, spellLevel), -1 while the class cannot cast that level.
@@ -74,7 +79,15 @@ inline void SetSpellsPerDay(TBaseClass& cls, const std::function<int32_t(int32_t
     for (int32_t j = 0; j < 10; ++j)
         SetProgression(
             cls, [&](int32_t level) { return total(level, j); },
-            [j](TOtherPoints& row, int32_t v) { row.SetArcane(j, v); });
+            [j](TLevel& row, int32_t v) { row.OtherPoints.SetArcane(j, v); });
+}
+
+// Spells known, in the same form.
+inline void SetSpellsKnown(TBaseClass& cls, const std::function<int32_t(int32_t, int32_t)>& total) {
+    for (int32_t j = 0; j < 10; ++j)
+        SetProgression(
+            cls, [&](int32_t level) { return total(level, j); },
+            [j](TLevel& row, int32_t v) { row.OtherPoints.SetKnownArcane(j, v); });
 }
 
 // A wizard-like table: spell level j from class level 2j-1, one per day more every two levels.
@@ -90,7 +103,8 @@ inline TBaseClass* AddClass(TWorld& w, const std::string& name, int32_t hitDie, 
     cls->HitDie = hitDie;
     SetBaseAttack(*cls, bab);
     SetSaves(*cls, goodSaves);
-    for (int32_t level = 1; level <= 20; ++level) cls->Levels(level).OtherPoints.SetSkillPoints(skillPoints);
+    for (int32_t level = 1; level <= 20; ++level)
+        cls->Levels(level).OtherPoints.SetSkillPoints(skillPoints);
     // Non-casters: -1 stays in every spell entry of level 1.
     return cls;
 }

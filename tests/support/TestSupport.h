@@ -78,6 +78,24 @@ struct HintCollector {
     std::string Text() const { return HintPanel().Text; }
 };
 
+// Expects `statement` to throw `exception` with a message that contains `text`.
+#define EXPECT_THROW_CONTAINING(statement, exception, text)                                                  \
+    do {                                                                                                     \
+        try {                                                                                                \
+            statement;                                                                                       \
+            ADD_FAILURE() << "no " #exception " from " #statement << "; expected: " << (text);               \
+        } catch (const exception& thrown) {                                                                  \
+            EXPECT_NE(std::string(thrown.what()).find(text), std::string::npos) << thrown.what();            \
+        }                                                                                                    \
+    } while (false)
+
+// A stream reading `bytes`, resolving names in `campaign`.
+inline TDNDStream Reader(const std::string& bytes, IReferenceResolver& campaign) {
+    TDNDStream s = TDNDStream::FromBytes(bytes, "record");
+    s.Resolver = &campaign;
+    return s;
+}
+
 // The bytes an object's record is written as.
 inline std::string Saved(auto& object) {
     TDNDStream w;
@@ -85,13 +103,18 @@ inline std::string Saved(auto& object) {
     return w.Bytes();
 }
 
-// Reads `bytes` into `object`, resolving names in `campaign`, and checks the whole record was used.
-inline void ReadAll(auto& object, const std::string& bytes, IReferenceResolver& campaign) {
+// Reads `bytes` into `object`, resolving names in `campaign` (if any), and checks the whole record
+// was used.
+inline void ReadAll(auto& object, const std::string& bytes, IReferenceResolver* campaign) {
     TDNDStream r = TDNDStream::FromBytes(bytes);
-    r.Resolver = &campaign;
+    r.Resolver = campaign;
     object.LoadFromStream(r);
     EXPECT_TRUE(r.AtEnd()) << "stopped at byte " << r.Position() << " of " << bytes.size();
 }
+inline void ReadAll(auto& object, const std::string& bytes, IReferenceResolver& campaign) {
+    ReadAll(object, bytes, &campaign);
+}
+inline void ReadAll(auto& object, const std::string& bytes) { ReadAll(object, bytes, nullptr); }
 
 // The record of an empty affecting object of that name: what every derived record starts with.
 inline std::string AffectedPrefix(const std::string& name) {

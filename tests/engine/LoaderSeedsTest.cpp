@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "campaign/World.h"
 #include "engine/Character.h"
+#include "engine/ProgramFolders.h"
 #include "model/UserInterface.h"
-#include "persistence/World.h"
 
 namespace fs = std::filesystem;
 

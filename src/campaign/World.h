@@ -12,8 +12,7 @@
 #include "persistence/ReferenceResolver.h"
 
 // Name -> first object of that name in one list, rebuilt when the list or a listed name changed.
-template <class T>
-struct TNameIndex {
+template <class T> struct TNameIndex {
     std::unordered_map<std::string, T*> Map;
     uint64_t ListStamp = UINT64_MAX;
     uint64_t NameStamp = UINT64_MAX;
@@ -86,8 +85,7 @@ public:
     std::function<void(TWorld&)> OnLoaded;
 
     // Takes ownership of an object made elsewhere (the campaign editor) for the campaign's life.
-    template <class T>
-    T* Adopt(std::unique_ptr<T> object) {
+    template <class T> T* Adopt(std::unique_ptr<T> object) {
         T* raw = object.get();
         FObjects.push_back(std::move(object));
         return raw;
@@ -96,10 +94,8 @@ public:
 private:
     void SwapContents(TWorld& other);
 
-    template <class T, class List>
-    T* FindOrCreate(List& list, TNameIndex<T>& index, const std::string& name);
-    template <class T, class List>
-    T* Find(const List& list, TNameIndex<T>& index, const std::string& name);
+    template <class T, class List> T* FindOrCreate(List& list, TNameIndex<T>& index, const std::string& name);
+    template <class T, class List> T* Find(const List& list, TNameIndex<T>& index, const std::string& name);
 
     // Every base object this campaign made. Objects are never freed while the campaign lives, so a
     // list that dropped one (or a character that still points at it) never dangles.

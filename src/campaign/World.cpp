@@ -1,4 +1,4 @@
-#include "persistence/World.h"
+#include "campaign/World.h"
 
 #include "model/Classes.h"
 #include "model/Domains.h"
@@ -53,21 +53,32 @@ T* TWorld::FindOrCreate(List& list, TNameIndex<T>& index, const std::string& nam
     return object;
 }
 
-TWeapon* TWorld::FindOrCreateWeapon(const std::string& name) { return FindOrCreate(Weapons, FWeaponIndex, name); }
+TWeapon* TWorld::FindOrCreateWeapon(const std::string& name) {
+    return FindOrCreate(Weapons, FWeaponIndex, name);
+}
 TDNDItem* TWorld::FindOrCreateItem(const std::string& name) { return FindOrCreate(Items, FItemIndex, name); }
 TLanguage* TWorld::FindOrCreateLanguage(const std::string& name) {
     return FindOrCreate(Languages, FLanguageIndex, name);
 }
 TBaseRace* TWorld::FindOrCreateRace(const std::string& name) { return FindOrCreate(Races, FRaceIndex, name); }
-TBaseClass* TWorld::FindOrCreateClass(const std::string& name) { return FindOrCreate(Classes, FClassIndex, name); }
-TBaseSkill* TWorld::FindOrCreateSkill(const std::string& name) { return FindOrCreate(Skills, FSkillIndex, name); }
-TBaseSpell* TWorld::FindOrCreateSpell(const std::string& name) { return FindOrCreate(Spells, FSpellIndex, name); }
-TDomain* TWorld::FindOrCreateDomain(const std::string& name) { return FindOrCreate(Domains, FDomainIndex, name); }
+TBaseClass* TWorld::FindOrCreateClass(const std::string& name) {
+    return FindOrCreate(Classes, FClassIndex, name);
+}
+TBaseSkill* TWorld::FindOrCreateSkill(const std::string& name) {
+    return FindOrCreate(Skills, FSkillIndex, name);
+}
+TBaseSpell* TWorld::FindOrCreateSpell(const std::string& name) {
+    return FindOrCreate(Spells, FSpellIndex, name);
+}
+TDomain* TWorld::FindOrCreateDomain(const std::string& name) {
+    return FindOrCreate(Domains, FDomainIndex, name);
+}
 
 TBaseFeat* TWorld::FindOrCreateFeat(const std::string& name) {
     if (TBaseFeat* found = Find(Feats, FFeatIndex, name)) return found;
     TBaseFeat* feat = FindOrCreate(Feats, FFeatIndex, name);
-    for (TBaseClass* cls : Classes) cls->SelectableFeats.AddFeat(feat);
+    for (TBaseClass* cls : Classes)
+        cls->SelectableFeats.AddFeat(feat);
     return feat;
 }
 
@@ -90,8 +101,7 @@ bool TWorld::IsCampaignList(const void* list) const {
 // ---- The campaign file
 
 namespace {
-template <class T>
-void WriteFull(TDNDStream& s, TPrimalDNDList<T>& list) {
+template <class T> void WriteFull(TDNDStream& s, TPrimalDNDList<T>& list) {
     s.WriteInteger(list.Count());
     for (T* object : list) {
         s.WriteObjectName(*object);
@@ -121,7 +131,8 @@ void TWorld::SaveToStream(TDNDStream& s) {
     Items.SortByName();
     Items.SaveToStream(s);
     s.WriteInteger(static_cast<int32_t>(ResourceGroups.size()));
-    for (const std::string& group : ResourceGroups) s.WriteString(group);
+    for (const std::string& group : ResourceGroups)
+        s.WriteString(group);
 }
 
 void TWorld::SaveToFile(const std::filesystem::path& path) {
@@ -149,7 +160,8 @@ void TWorld::LoadFromStream(TDNDStream& s) {
     Items.LoadFromStream(s);
     ResourceGroups.clear();
     int32_t groups = s.ReadCount("resource groups", 4);
-    for (int32_t i = 0; i < groups; ++i) ResourceGroups.push_back(s.ReadString());
+    for (int32_t i = 0; i < groups; ++i)
+        ResourceGroups.push_back(s.ReadString());
 }
 
 bool TWorld::LoadFromFile(const std::filesystem::path& path) {

@@ -23,11 +23,21 @@ struct TCheckResult {
 
 // The class page's checks before a level of `baseClass` is added: the level cap, the class's
 // requirement set and, for a class the character does not have yet, the class requirement script
-// and the choice of a spellcasting class to improve. Questions of the script are answered OK, or
-// Cancel when `declineSpecial`.
-TCheckResult CheckClassLevel(TCharacter& character, TBaseClass& baseClass, bool declineSpecial);
+// and the choice of a spellcasting class to improve. Refusals go to the hint panel; messages and the
+// script's questions go through the installed user interface, which answers them, and are also
+// recorded in the result.
+TCheckResult CheckClassLevel(TCharacter& character, TBaseClass& baseClass);
 
 // The feats page's checks before `feat` is taken as a general feat with `parameter`: a free feat
 // slot, the feat being offered, its requirement set, the parameter choice, and whether learning
 // would add anything (a feat taken already or granted automatically adds nothing).
 TCheckResult CheckFeat(TCharacter& character, TBaseFeat& feat, const std::optional<std::string>& parameter);
+
+// What the feats page offers as a feat's parameter. `Message` is the hint the page gives when there
+// is nothing to offer (empty: it gives none); `Takes` is false for a feat without a parameter.
+struct TParameterChoice {
+    bool Takes = true;
+    std::vector<std::string> Candidates;
+    std::string Message;
+};
+TParameterChoice FeatParameterChoice(const TCharacter& character, const TBaseFeat& feat);

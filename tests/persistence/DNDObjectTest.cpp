@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/DNDList.h"
-#include "model/DNDObject.h"
+#include "persistence/DNDList.h"
+#include "persistence/DNDObject.h"
 #include "persistence/DNDStream.h"
 #include "support/TestSupport.h"
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "campaign/World.h"
 #include "model/Classes.h"
 #include "model/Domains.h"
 #include "model/Feats.h"
@@ -13,7 +14,6 @@
 #include "model/Spells.h"
 #include "model/UserInterface.h"
 #include "model/Weapons.h"
-#include "persistence/World.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -143,14 +143,17 @@ TEST_F(WorldTest, SavedCampaignLoadsBackTheSameWithSortedListsSorted) {
     EXPECT_EQ(ToHex(Bytes(loaded)), ToHex(Bytes(original)));
 
     std::vector<std::string> races, skills;
-    for (auto* r : loaded.Races) races.push_back(r->GetName());
-    for (auto* s : loaded.Skills) skills.push_back(s->GetName());
+    for (auto* r : loaded.Races)
+        races.push_back(r->GetName());
+    for (auto* s : loaded.Skills)
+        skills.push_back(s->GetName());
     EXPECT_EQ(races, (std::vector<std::string>{"Elf", "Dwarf"}));
     EXPECT_EQ(skills, (std::vector<std::string>{"Balance", "Jump", "Tumble"}));
     // References resolve within the campaign; a feat's weapon is a name-only object of its own.
     TBaseFeat* mobility = loaded.FindOrCreateFeat("Mobility");
     EXPECT_EQ(mobility->Prerequisites->AutomaticFeats[0], loaded.FindOrCreateFeat("Dodge"));
-    EXPECT_EQ(loaded.FindOrCreateSpell("Fireball")->SpellLevels[0]->BaseClass, loaded.FindOrCreateClass("Wizard"));
+    EXPECT_EQ(loaded.FindOrCreateSpell("Fireball")->SpellLevels[0]->BaseClass,
+              loaded.FindOrCreateClass("Wizard"));
     EXPECT_EQ(loaded.FindOrCreateSkill("Balance")->SynergySkills[0], loaded.FindOrCreateSkill("Tumble"));
     TWeapon* featClub = loaded.FindOrCreateFeat("Dodge")->AutomaticWeapons[0];
     EXPECT_EQ(featClub->GetName(), "Club");
@@ -187,7 +190,8 @@ TEST_F(WorldTest, BrokenFilesFailWholeAndLeaveTheOpenCampaignUntouched) {
 
     std::vector<std::string> broken;
     // Cuts across every section; each truncated read is slow under the sanitizers, so step through.
-    for (size_t cut = 26; cut < good.size(); cut += cut < 200 ? 1 : 17) broken.push_back(good.substr(0, cut));
+    for (size_t cut = 26; cut < good.size(); cut += cut < 200 ? 1 : 17)
+        broken.push_back(good.substr(0, cut));
     broken.push_back(good.substr(0, good.size() - 1));
     const size_t languageCount = 4 + 22 + 4;
     for (int32_t bad : {-1, 0x7FFFFFFF, 5000}) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/DNDException.h"
+#include "persistence/DNDException.h"
 
 class TDNDStream;
 

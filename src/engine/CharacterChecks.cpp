@@ -1,10 +1,11 @@
-// The checks the wizard runs before adding a class level or taking a feat, without the windows:
-// the hint panel and the message boxes are read back instead of shown.
-#include "cli/CharacterCheck.h"
+// The checks the wizard runs before adding a class level or taking a feat. The command-line tool
+// reads back what they showed; the pages let the user see it.
+#include "engine/CharacterChecks.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/PrestigeScript.h"
 #include "model/Classes.h"
@@ -14,32 +15,32 @@
 #include "model/Skills.h"
 #include "model/UserInterface.h"
 #include "model/Weapons.h"
-#include "persistence/World.h"
 
 namespace {
 using TVerdict = TCheckResult::TVerdict;
 
 constexpr int32_t MaxEffectiveLevel = 20;
 
-// Keeps messages and questions in the order they were put, and installs itself while it lives.
-class TCheckUserInterface : public TScriptedUserInterface {
+// Records messages and questions in the order they were put and passes them on to the interface
+// installed before it, which shows and answers them. Installs itself while it lives.
+class TRecordingUserInterface : public TUserInterface {
 public:
-    TCheckUserInterface() : FPrevious(UserInterface()) { SetUserInterface(this); }
-    ~TCheckUserInterface() override { SetUserInterface(&FPrevious); }
-    TCheckUserInterface(const TCheckUserInterface&) = delete;
-    TCheckUserInterface& operator=(const TCheckUserInterface&) = delete;
+    TRecordingUserInterface() : FPrevious(UserInterface()) { SetUserInterface(this); }
+    ~TRecordingUserInterface() override { SetUserInterface(&FPrevious); }
+    TRecordingUserInterface(const TRecordingUserInterface&) = delete;
+    TRecordingUserInterface& operator=(const TRecordingUserInterface&) = delete;
 
     void ShowMessage(const std::string& text) override {
         Shown.push_back(text);
-        TScriptedUserInterface::ShowMessage(text);
+        FPrevious.ShowMessage(text);
     }
     bool AskOkCancel(const std::string& text) override {
         Shown.push_back(text);
-        return TScriptedUserInterface::AskOkCancel(text);
+        return FPrevious.AskOkCancel(text);
     }
     Answer AskYesNoCancel(const std::string& text) override {
         Shown.push_back(text);
-        return TScriptedUserInterface::AskYesNoCancel(text);
+        return FPrevious.AskYesNoCancel(text);
     }
 
     std::vector<std::string> Shown;
@@ -90,14 +91,6 @@ bool HasSpellcastingClass(const TCharacter& character) {
                        [](const TTrainedClass* cls) { return cls->OtherPoints.GetArcane(0) >= 0; });
 }
 
-// What the feats page would offer as the feat's parameter. `Message` is the hint the page gives
-// when there is nothing to offer (empty: it gives none); `Takes` is false for a feat without one.
-struct TParameterChoice {
-    bool Takes = true;
-    std::vector<std::string> Candidates;
-    std::string Message;
-};
-
 // The class selector may show any of the character's classes, so their weapons are all offered.
 std::vector<std::string> ClassWeaponNames(const TCharacter& character, int32_t category) {
     const std::string race = character.Race ? character.Race->GetName() : std::string();
@@ -110,7 +103,9 @@ std::vector<std::string> ClassWeaponNames(const TCharacter& character, int32_t c
     return names;
 }
 
-TParameterChoice ParameterChoice(const TCharacter& character, const TBaseFeat& feat) {
+} // namespace
+
+TParameterChoice FeatParameterChoice(const TCharacter& character, const TBaseFeat& feat) {
     TParameterChoice choice;
     if (!feat.ParameterSource.empty()) {
         auto collect = [&](const TFeatList& feats) {
@@ -141,9 +136,8 @@ TParameterChoice ParameterChoice(const TCharacter& character, const TBaseFeat& f
     }
     return choice;
 }
-} // namespace
 
-TCheckResult CheckClassLevel(TCharacter& character, TBaseClass& baseClass, bool declineSpecial) {
+TCheckResult CheckClassLevel(TCharacter& character, TBaseClass& baseClass) {
     if (character.EffectiveLevel() >= MaxEffectiveLevel)
         return HintRefusal("Your total levels cannot exceed 20.");
     if (!baseClass.MeetsRequirements(character)) return HintRefusal();
@@ -151,8 +145,7 @@ TCheckResult CheckClassLevel(TCharacter& character, TBaseClass& baseClass, bool 
     // class list's adjuster's business.
     if (character.Classes.FindByBaseClass(&baseClass)) return {};
 
-    TCheckUserInterface ui;
-    if (declineSpecial) ui.QueueAnswer(TUserInterface::Answer::Cancel);
+    TRecordingUserInterface ui;
     TCheckResult result;
     if (TPrestigeScript(character).Check(baseClass)) {
         result.Verdict = TVerdict::Refused;
@@ -174,7 +167,7 @@ TCheckResult CheckFeat(TCharacter& character, TBaseFeat& feat, const std::option
         return Refusal(feat.GetName() + " is not among the feats this character can select.");
     if (!feat.MeetsRequirements(character)) return HintRefusal();
 
-    const TParameterChoice choice = ParameterChoice(character, feat);
+    const TParameterChoice choice = FeatParameterChoice(character, feat);
     if (choice.Takes && choice.Candidates.empty()) {
         if (choice.Message.empty())
             return Refusal("There is no parameter this character can choose for " + feat.GetName() + ".");

@@ -1,8 +1,7 @@
-#include "cli/AnsiText.h"
+#include "persistence/CodePage.h"
 
 namespace {
-// 0x80..0x9F of Windows-1252; 0 marks the five unassigned bytes (kept as the C1 control of that value,
-// as the windows do).
+// 0x80..0x9F of Windows-1252; 0 marks the five unassigned bytes.
 constexpr char32_t High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -22,14 +21,23 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 } // namespace
 
+char32_t AnsiCodePoint(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F && High[byte - 0x80] != 0) return High[byte - 0x80];
+    return byte;
+}
+
+int AnsiByte(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
+    for (int k = 0; k < 32; ++k)
+        if (High[k] == code || (High[k] == 0 && code == static_cast<char32_t>(0x80 + k))) return 0x80 + k;
+    return -1;
+}
+
 std::string AnsiToUtf8(const std::string& bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (unsigned char c : bytes) {
-        char32_t code = c;
-        if (c >= 0x80 && c <= 0x9F && High[c - 0x80] != 0) code = High[c - 0x80];
-        AppendUtf8(out, code);
-    }
+    for (unsigned char c : bytes)
+        AppendUtf8(out, AnsiCodePoint(c));
     return out;
 }
 
@@ -48,14 +56,6 @@ bool NextCodePoint(const std::string& text, size_t& i, char32_t& code) {
     }
     i += extra + 1;
     return true;
-}
-
-// The code page's byte for `code`, or -1.
-int AnsiByte(char32_t code) {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
-    for (int k = 0; k < 32; ++k)
-        if (High[k] == code || (High[k] == 0 && code == static_cast<char32_t>(0x80 + k))) return 0x80 + k;
-    return -1;
 }
 } // namespace
 

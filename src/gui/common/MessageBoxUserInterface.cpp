@@ -1,9 +1,9 @@
-#include "gui/MessageBoxUserInterface.h"
+#include "gui/common/MessageBoxUserInterface.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "gui/AnsiText.h"
+#include "gui/common/AnsiText.h"
 
 namespace {
 QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
@@ -19,13 +19,18 @@ void TMessageBoxUserInterface::ShowMessage(const std::string& text) {
 }
 
 bool TMessageBoxUserInterface::AskOkCancel(const std::string& text) {
-    return Ask(FParent, QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return Ask(FParent, QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+           QMessageBox::Ok;
 }
 
 TUserInterface::Answer TMessageBoxUserInterface::AskYesNoCancel(const std::string& text) {
-    switch (Ask(FParent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
+    switch (
+        Ask(FParent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
     }
 }

@@ -1,4 +1,4 @@
-#include "tools/DiceRolls.h"
+#include "gui/tools/DiceRolls.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "model/DNDObject.h"
+#include "persistence/DNDObject.h"
 
 #include "persistence/DNDStream.h"
 

@@ -3,8 +3,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include "gui/tools/DiceRolls.h"
 #include "model/Random.h"
-#include "tools/DiceRolls.h"
 
 class DiceRollsTest : public QObject {
     Q_OBJECT
@@ -21,7 +21,8 @@ private slots:
         TDiceRolls* roller = TDiceRolls::Open(FOwner);
         QCOMPARE(roller->windowTitle(), QString("DiceRolls"));
         QVERIFY(!roller->isModal());
-        const char* captions[] = {"1D2", "1D3", "1D4", "1D6", "1D8", "1D10", "1D12", "1D20", "1D100", "1D1000"};
+        const char* captions[] = {"1D2",  "1D3",  "1D4",  "1D6",   "1D8",
+                                  "1D10", "1D12", "1D20", "1D100", "1D1000"};
         for (int i = 1; i <= 10; ++i) {
             auto* button = roller->findChild<QPushButton*>(QString("Button%1").arg(i));
             auto* field = roller->findChild<QLabel*>(QString("StaticText%1").arg(i));

@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "model/DNDObject.h"
+#include "persistence/DNDObject.h"
 
 // True when a sorts before b in the name order: byte by byte as unsigned values.
 inline bool NameLess(const std::string& a, const std::string& b) { return a.compare(b) < 0; }
 
 // A list of rules objects that never frees them. Mutators are virtual so that lists keeping a
 // parallel array (feat lists with their numbers) stay aligned whatever operation moves entries.
-template <class T>
-class TPrimalDNDList {
+template <class T> class TPrimalDNDList {
 public:
     using value_type = T*;
     using const_iterator = typename std::vector<T*>::const_iterator;
@@ -73,7 +72,8 @@ public:
     void SortByName() {
         std::vector<std::string> names;
         names.reserve(FItems.size());
-        for (T* item : FItems) names.push_back(item->GetName());
+        for (T* item : FItems)
+            names.push_back(item->GetName());
         SortByKeys(names, [](const std::string& a, const std::string& b) { return NameLess(a, b); });
     }
 
@@ -89,14 +89,14 @@ public:
 
 protected:
     // Sorts the entries by parallel keys, moving entries only through Exchange.
-    template <class Key, class Less>
-    void SortByKeys(std::vector<Key>& keys, Less less) {
+    template <class Key, class Less> void SortByKeys(std::vector<Key>& keys, Less less) {
         const size_t n = keys.size();
         if (n < 2) return;
         bool duplicates = false;
         std::vector<size_t> order(n);
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(keys[a], keys[b]); });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return less(keys[a], keys[b]); });
         for (size_t k = 1; k < n && !duplicates; ++k)
             duplicates = !less(keys[order[k - 1]], keys[order[k]]);
         if (duplicates) {
@@ -129,14 +129,12 @@ protected:
     uint64_t FModifications = 0;
 };
 
-template <class T>
-class TDNDList : public TPrimalDNDList<T> {};
+template <class T> class TDNDList : public TPrimalDNDList<T> {};
 
 // A list that owns its entries: trained objects (which add themselves to their owner list when
 // constructed and take themselves out when destroyed) and items. Deleting an entry or clearing the
 // list frees the objects; Release hands an entry out without freeing it.
-template <class T>
-class TOwnerList : public TDNDList<T> {
+template <class T> class TOwnerList : public TDNDList<T> {
 public:
     TOwnerList() = default;
     ~TOwnerList() override { FreeAll(); }
@@ -163,6 +161,7 @@ private:
         delete item;
     }
     void FreeAll() {
-        while (!this->IsEmpty()) Delete(this->Count() - 1);
+        while (!this->IsEmpty())
+            Delete(this->Count() - 1);
     }
 };
