@@ -82,7 +82,14 @@ TBaseFeat* TWorld::FindOrCreateFeat(const std::string& name) {
     return feat;
 }
 
+TWeapon* TWorld::FindWeapon(const std::string& name) { return Find(Weapons, FWeaponIndex, name); }
+TDNDItem* TWorld::FindItem(const std::string& name) { return Find(Items, FItemIndex, name); }
+TLanguage* TWorld::FindLanguage(const std::string& name) { return Find(Languages, FLanguageIndex, name); }
+TBaseRace* TWorld::FindRace(const std::string& name) { return Find(Races, FRaceIndex, name); }
+TBaseClass* TWorld::FindClass(const std::string& name) { return Find(Classes, FClassIndex, name); }
 TBaseSkill* TWorld::FindSkill(const std::string& name) { return Find(Skills, FSkillIndex, name); }
+TBaseSpell* TWorld::FindSpell(const std::string& name) { return Find(Spells, FSpellIndex, name); }
+TBaseFeat* TWorld::FindFeat(const std::string& name) { return Find(Feats, FFeatIndex, name); }
 TDomain* TWorld::FindDomain(const std::string& name) { return Find(Domains, FDomainIndex, name); }
 
 bool TWorld::IsCampaignList(const void* list) const {

@@ -55,8 +55,15 @@ public:
     // A new feat is also made selectable (number 0) for every class.
     TBaseFeat* FindOrCreateFeat(const std::string& name) override;
     TDomain* FindOrCreateDomain(const std::string& name) override;
-    // Lookups that never create.
+    // Lookups that never create: the first object of exactly that name, or nullptr.
+    TWeapon* FindWeapon(const std::string& name);
+    TDNDItem* FindItem(const std::string& name);
+    TLanguage* FindLanguage(const std::string& name);
+    TBaseRace* FindRace(const std::string& name);
+    TBaseClass* FindClass(const std::string& name);
     TBaseSkill* FindSkill(const std::string& name);
+    TBaseSpell* FindSpell(const std::string& name);
+    TBaseFeat* FindFeat(const std::string& name);
     TDomain* FindDomain(const std::string& name);
 
     bool IsCampaignList(const void* list) const override;

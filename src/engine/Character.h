@@ -77,7 +77,8 @@ public:
     void RefreshUnarmedStrikes();
 
     // ---- The character file (CharacterFile.cpp)
-    // Fields after the header. Loading resolves the campaign first (see LoadFromFile).
+    // Fields after the header, read straight into this character: names the campaign lacks are
+    // added to it as they are met. LoadFromFile is the all-or-nothing load.
     void SaveToStream(TDNDStream& stream) override;
     void LoadFromStream(TDNDStream& stream) override;
     // Writes the file atomically.
@@ -86,6 +87,8 @@ public:
     // campaign shows "Cannot find ..."; both return false. A broken file throws. In every failure
     // the character (and the campaign) stay as they were; on success the change event fires.
     bool LoadFromFile(const std::filesystem::path& path);
+    // The same for a whole character file held by `stream`, read from its header on.
+    bool ReadFile(TDNDStream& stream);
 
     // ---- Derived statistics (DerivedStats.cpp)
     int32_t RaceSize() const; // the race's size index; 0 without a race

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "campaign/StagedNames.h"
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
@@ -124,6 +125,10 @@ void TCharacter::SaveToFile(const std::filesystem::path& path) {
 
 bool TCharacter::LoadFromFile(const std::filesystem::path& path) {
     TDNDStream s = TDNDStream::OpenRead(path);
+    return ReadFile(s);
+}
+
+bool TCharacter::ReadFile(TDNDStream& s) {
     if (!s.ReadMagic(Magic)) {
         UserInterface().ShowMessage("Not a valid Character file.");
         return false;
@@ -133,7 +138,8 @@ bool TCharacter::LoadFromFile(const std::filesystem::path& path) {
     if (expected.empty()) return false;
 
     // Read everything into scratch objects first: a campaign that is still to be loaded, and a
-    // character. Only when both were read completely are they committed.
+    // character. Only when both were read completely are they committed. Against the open campaign,
+    // names it does not know are staged beside it, so a file that fails leaves it untouched.
     std::unique_ptr<TWorld> campaign;
     if (FWorld.FileName != expected.string()) {
         campaign = FWorld.ReadFile(expected);
@@ -141,14 +147,15 @@ bool TCharacter::LoadFromFile(const std::filesystem::path& path) {
     }
     const size_t body = s.Position();
     {
+        TStagedNames staged(FWorld);
         TCharacter scratch(campaign ? *campaign : FWorld);
-        s.Resolver = campaign ? campaign.get() : &FWorld;
+        s.Resolver = campaign ? static_cast<IReferenceResolver*>(campaign.get()) : &staged;
         scratch.ReadBody(s);
     }
     if (campaign) FWorld.Replace(std::move(campaign), expected);
 
-    // The same bytes again, now into this character: they read without error, and every name
-    // resolves to the object the scratch read found or made.
+    // The same bytes again, now into this character: they read without error, and names the
+    // campaign does not know are added to it in the order its lookups meet them.
     s.SetPosition(body);
     s.Resolver = &FWorld;
     Reset();

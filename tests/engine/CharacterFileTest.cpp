@@ -7,12 +7,15 @@
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
 #include "model/Classes.h"
+#include "model/Domains.h"
 #include "model/Feats.h"
+#include "model/Items.h"
 #include "model/Languages.h"
 #include "model/Races.h"
 #include "model/Skills.h"
 #include "model/Spells.h"
 #include "model/UserInterface.h"
+#include "model/Weapons.h"
 #include "support/Campaign.h"
 #include "support/TestSupport.h"
 
@@ -250,4 +253,73 @@ TEST_F(CharacterFileTest, RefusedAndBrokenFilesLeaveCharacterAndCampaignAsTheyWe
         unchanged("broken at " + std::to_string(bytes.size()));
     }
     EXPECT_THROW(open.LoadFromFile(dir / "absent.vm5"), EStreamError);
+}
+
+namespace {
+// The names in every list of a campaign, and the feats each class offers.
+std::vector<std::string> Contents(const TWorld& w) {
+    std::vector<std::string> names;
+    auto add = [&](const char* kind, const auto& list) {
+        for (const auto* object : list)
+            names.push_back(std::string(kind) + ":" + object->GetName());
+    };
+    add("race", w.Races), add("class", w.Classes), add("skill", w.Skills), add("feat", w.Feats);
+    add("language", w.Languages), add("spell", w.Spells), add("domain", w.Domains);
+    add("weapon", w.Weapons), add("item", w.Items);
+    for (const TBaseClass* cls : w.Classes)
+        add(("offers " + cls->GetName()).c_str(), cls->SelectableFeats);
+    return names;
+}
+} // namespace
+
+// A character built in a richer campaign names objects the open one lacks. A file of it that fails
+// part-way leaves the open campaign exactly as it was; one that loads adds the names, as before.
+TEST_F(CharacterFileTest, AFailedLoadAddsNothingToTheOpenCampaign) {
+    TWorld foreign;
+    ASSERT_TRUE(foreign.LoadFromFile(campaigns / "realm.vw3"));
+    TCharacter hero(foreign);
+    hero.CampaignFile = "realm.vw3";
+    hero.SetRace(foreign.FindOrCreateRace("Dragonborn"));
+    TTrainedClass* warlock = hero.AddClass(foreign.FindOrCreateClass("Warlock"));
+    warlock->SetLevel(2);
+    (new TTrainedSkill(foreign.FindOrCreateSkill("Arcana"), &warlock->TrainedSkills))->Ranks = 5;
+    new TTrainedFeat(foreign.FindOrCreateFeat("Pact Boon"), &warlock->BonusFeats);
+    (new TTrainedSpell(foreign.FindOrCreateSpell("Eldritch Blast"), &warlock->KnownSpells))->SpellLevel = 1;
+    new TTrainedFeat(foreign.FindOrCreateFeat("Alert"), &hero.Feats);
+    auto* rod = new TDNDItem();
+    rod->SetName("Rod of the Pact");
+    rod->AutomaticFeats.AddFeat(foreign.FindOrCreateFeat("Blind-Fight"));
+    hero.Inventory.Add(rod);
+    hero.Money.Gold = 40;
+    hero.SaveToFile(dir / "hero.vm5");
+    const std::string good = TDNDStream::OpenRead(dir / "hero.vm5").Bytes();
+    const std::string campaignBytes = TDNDStream::OpenRead(campaigns / "realm.vw3").Bytes();
+
+    ASSERT_TRUE(world.LoadFromFile(campaigns / "realm.vw3"));
+    const std::vector<std::string> before = Contents(world);
+    auto after = [&](const std::string& name) { return good.find(name) + name.size() + 2; };
+    const struct {
+        const char* where;
+        size_t cut;
+    } cases[] = {
+        {"in the class list", after("Warlock")}, {"in a trained feat", after("Pact Boon")},
+        {"in a spell", after("Eldritch Blast")}, {"in a chosen feat", after("Alert")},
+        {"in an item", after("Blind-Fight")},    {"in the money", good.size() - 6},
+    };
+    for (const auto& c : cases) {
+        TCharacter open(world);
+        EXPECT_THROW(open.LoadFromFile(Write("broken.vm5", good.substr(0, c.cut))), EStreamError) << c.where;
+        EXPECT_EQ(Contents(world), before) << c.where;
+        world.SaveToFile(dir / "saved.vw3");
+        EXPECT_TRUE(TDNDStream::OpenRead(dir / "saved.vw3").Bytes() == campaignBytes) << c.where;
+    }
+
+    TCharacter loaded(world);
+    ASSERT_TRUE(loaded.LoadFromFile(dir / "hero.vm5"));
+    for (const char* name : {"race:Dragonborn", "class:Warlock", "skill:Arcana", "feat:Pact Boon",
+                             "feat:Alert", "feat:Blind-Fight", "spell:Eldritch Blast", "offers Wizard:Alert"})
+        EXPECT_NE(std::find(Contents(world).begin(), Contents(world).end(), name), Contents(world).end())
+            << name;
+    EXPECT_EQ(loaded.Race, world.FindRace("Dragonborn"));
+    EXPECT_EQ(loaded.Classes[0]->BaseClass, world.FindClass("Warlock"));
 }
