@@ -553,6 +553,7 @@ def weapon_items(db):
                 bow = dict(weapon, Name=f"{item_name} (+{rating} Str)",
                            Price=gold(price(cost_text)["Gold"] + step * rating),
                            MaxCompositeBonus=rating)
+                bow.pop("Description", None)
                 bow["Description"] = (f"A composite bow with a Strength rating of +{rating}: "
                                       f"it adds up to +{rating} of the wielder's Strength bonus "
                                       "to damage.")
