@@ -425,6 +425,8 @@ def weapon_rows(db):
             name = "Shuriken"
         row = list(row)
         # Some rows of the table are shifted by a column or two.
+        if name == "Shuriken":  # listed with the ammunition, but a thrown ranged weapon
+            row[2] = "Ranged Weapons"
         if "ft." in (row[5] or ""):  # the net: critical holds the range, range the weight
             row[5], row[6], row[7] = "-", row[5], row[6]
         if "lb." in (row[6] or ""):  # the whip: range holds the weight
@@ -558,8 +560,8 @@ def weapon_items(db):
                                       f"it adds up to +{rating} of the wielder's Strength bonus "
                                       "to damage.")
                 items.append(bow)
-        if name in ("Spiked armor", "Spiked shield, light", "Spiked shield, heavy"):
-            continue  # enchanted as part of the armour or shield
+        if name in ("Spiked armor", "Spiked shield, light", "Spiked shield, heavy", "Shuriken"):
+            continue  # enchanted as part of the armour or shield, or as ammunition
         # Magic weapons: masterwork (300 gp, each head of a double weapon) and the bonus.
         double = 2 if len(heads) == 2 else 1
         for plus in range(1, 6):
