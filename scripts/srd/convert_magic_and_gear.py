@@ -922,11 +922,16 @@ def convert_items(db):
 def main():
     global ICON
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--srd", type=pathlib.Path, default=REPO.parent / "shared" / "data" / "srd")
+    parser.add_argument("--srd", type=pathlib.Path,
+                        help="the SRD folder (default: shared/data/srd beside the repository "
+                             "or beside its worktree folder)")
     args = parser.parse_args()
-    database = args.srd / "tables" / "srd35.sqlite"
-    if not database.exists():
-        database = pathlib.Path("/work/shared/data/srd/tables/srd35.sqlite")
+    folders = [args.srd] if args.srd else [REPO.parent / "shared" / "data" / "srd",
+                                            REPO.parent.parent / "shared" / "data" / "srd"]
+    database = next((f / "tables" / "srd35.sqlite" for f in folders
+                     if (f / "tables" / "srd35.sqlite").exists()), None)
+    if database is None:
+        sys.exit("SRD tables not found; name the folder with --srd")
     ICON = Icons()
     db = sqlite3.connect(database)
     spells = convert_spells(db)
