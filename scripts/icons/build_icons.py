@@ -65,16 +65,19 @@ def load_bodies(package):
     return bodies
 
 
+def glyph(icon, x, y):
+    """One icon drawn in a cell at (x, y) in the glyph colour."""
+    body, width, height = icon
+    return (f'<svg x="{x}" y="{y}" width="{CELL}" height="{CELL}" viewBox="0 0 {width} {height}" '
+            f'color="{GLYPH_COLOUR}" fill="{GLYPH_COLOUR}">{body}</svg>')
+
+
 def atlas_svg(icons, bodies):
     rows = (len(icons) + COLUMNS - 1) // COLUMNS
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{COLUMNS * CELL}" '
              f'height="{rows * CELL}">']
     for index, (name, _) in enumerate(icons):
-        body, width, height = bodies[name]
-        x, y = (index % COLUMNS) * CELL, (index // COLUMNS) * CELL
-        parts.append(f'<svg x="{x}" y="{y}" width="{CELL}" height="{CELL}" '
-                     f'viewBox="0 0 {width} {height}" color="{GLYPH_COLOUR}" '
-                     f'fill="{GLYPH_COLOUR}">{body}</svg>')
+        parts.append(glyph(bodies[name], (index % COLUMNS) * CELL, (index // COLUMNS) * CELL))
     parts.append("</svg>")
     return "\n".join(parts)
 
@@ -85,11 +88,8 @@ def preview_svg(icons, bodies, first):
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{columns * width}" '
              f'height="{rows * height}"><rect width="100%" height="100%" fill="white"/>']
     for index, (name, meaning) in enumerate(icons):
-        body, w, h = bodies[name]
         x, y = (index % columns) * width, (index // columns) * height
-        parts.append(f'<svg x="{x + 43}" y="{y + 2}" width="{CELL}" height="{CELL}" '
-                     f'viewBox="0 0 {w} {h}" color="{GLYPH_COLOUR}" fill="{GLYPH_COLOUR}">'
-                     f'{body}</svg>')
+        parts.append(glyph(bodies[name], x + 43, y + 2))
         label = html.escape(f"{first + index} {meaning.split(';')[0]}"[:28])
         parts.append(f'<text x="{x + width / 2}" y="{y + 80}" font-size="10" '
                      f'font-family="DejaVu Sans" text-anchor="middle">{label}</text>')
