@@ -46,6 +46,9 @@ class Icons:
 
 
 ICON = None  # set in main
+ITEM_FLAGS = ["DoubleWeapon", "ReachWeapon", "SpecialRules", "SubdualDamage", "RangeWeapon", "Shield",
+              "ThrownWeapon", "NoStrengthEffects", "UseUnarmedAttack", "Light", "TwoHanded",
+              "WieldedTwoHanded", "Magical", "Finesse"]
 
 
 def entry(name, image, **fields):
@@ -53,8 +56,10 @@ def entry(name, image, **fields):
     out = {"Name": cp1252(name), "ImageIndex": image}
     description = fields.pop("Description", "")
     # Defaults are left out, as the campaign export does (an item's MaxDexBonus defaults to -1).
-    out.update({k: v for k, v in fields.items()
-                if v not in (None, "", [], {}) and (v != 0 or k == "MaxDexBonus")})
+    out.update({k: v for k, v in fields.items() if v not in (None, "", [], {})
+                and (v != 0 or k == "MaxDexBonus") and (v != -1 or k != "MaxDexBonus")})
+    if "Flags" in out:
+        out["Flags"] = sorted(out["Flags"], key=ITEM_FLAGS.index)
     if description:
         out["Description"] = description
     return out
