@@ -8,6 +8,9 @@
 #include "gui/widgets/DNDListBox.h"
 #include "gui/widgets/SampleLists.h"
 #include "gui/widgets/WidgetsTestSupport.h"
+#include "model/Classes.h"
+#include "model/Lists.h"
+#include "model/Skills.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ class DNDListBoxTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(FIconDir.isValid());
-        WriteAtlas(FIconDir.path(), 2, 40);
+        QVERIFY(WriteAtlas(FIconDir.path(), 2, 40));
         QVERIFY(FIcons.LoadFromFolder(FIconDir.path().toStdString()));
     }
 
@@ -494,6 +497,23 @@ private slots:
             QCOMPARE(call.r, expected);
             QCOMPARE(Pixel(image, call.r.topRight() + QPoint(-1, 1)), QColor(Qt::blue));
         }
+    }
+
+    // The rules lists attach as they are, owning lists of trained objects included.
+    void attachesTheRulesLists() {
+        TDNDListBox* box = Box("Classes");
+        TBaseClassList classes;
+        TBaseClass fighter;
+        fighter.SetName("Fighter");
+        classes.Add(&fighter);
+        box->SetList(&classes);
+        QCOMPARE(box->Item(0), static_cast<TPrimalDNDObject*>(&fighter));
+        TSkillList skills;
+        box->SetList(&skills);
+        QCOMPARE(box->Count(), 0);
+        box->SetList(nullptr);
+        QCOMPARE(box->List(), nullptr);
+        Grab(box);
     }
 
     void numberColumnFormat_data() {

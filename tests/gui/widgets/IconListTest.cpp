@@ -10,7 +10,7 @@ class IconListTest : public QObject {
 private slots:
     void cellsAreRowMajorAndScaledForTheScreen() {
         QTemporaryDir dir;
-        WriteAtlas(dir.path(), 2, 23);
+        QVERIFY(WriteAtlas(dir.path(), 2, 23));
         TIconList icons;
         QVERIFY(icons.LoadFromFolder(dir.path().toStdString()));
         QCOMPARE(icons.Count(), 23);
@@ -35,7 +35,7 @@ private slots:
 
     void entriesBeyondTheAtlasAreNotIcons() {
         QTemporaryDir dir;
-        WriteAtlas(dir.path(), 1, 50);
+        QVERIFY(WriteAtlas(dir.path(), 1, 50));
         TIconList icons;
         icons.LoadFromFolder(dir.path().toStdString());
         QCOMPARE(icons.Count(), 20);
@@ -56,7 +56,7 @@ private slots:
         QFETCH(QString, json);
         QTemporaryDir dir;
         if (png == "atlas") {
-            WriteAtlas(dir.path(), 1, 1);
+            QVERIFY(WriteAtlas(dir.path(), 1, 1));
             QFile::remove(dir.path() + "/icons.json");
         } else if (!png.isEmpty()) {
             QFile file(dir.path() + "/icons.png");
