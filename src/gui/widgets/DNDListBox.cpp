@@ -128,8 +128,8 @@ int32_t TDNDListBox::ItemIndex() const { return std::min(FItemIndex, Count() - 1
 
 void TDNDListBox::SetItemIndex(int32_t index) {
     if (index < 0) {
-        UpdateRow(ItemIndex());
         FItemIndex = -1;
+        viewport()->update(); // the focus frame goes round the rows again
         return;
     }
     MoveItemIndex(index);
@@ -442,8 +442,12 @@ void TDNDListBox::MoveItemIndex(int32_t index) {
         SetTopIndex(index);
     else if (index >= top + rows)
         SetTopIndex(index - rows + 1);
-    UpdateRow(old);
-    UpdateRow(index);
+    if (old < 0) {
+        viewport()->update(); // the frame round the rows gives way to the row's
+    } else {
+        UpdateRow(old);
+        UpdateRow(index);
+    }
 }
 
 void TDNDListBox::JumpToLetter(const QString& text) {

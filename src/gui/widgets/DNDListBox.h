@@ -43,9 +43,15 @@ using TDNDOnPaint = std::function<void(TDNDListBox* Sender, const QRect& R, TPri
 // (or update()) so the rows and the scroll range follow. The attached list must outlive the
 // attachment: attach nullptr or another list before destroying it.
 //
+// Mouse: a press on a row calls OnSelect; a press on an up button runs OnMax, OnIncrease, the
+// object's Increase and AfterIncrease; on a down button OnDecrease, Decrease and AfterDecrease.
+// A handler that changes the attached list (removes the object, say) cancels the change that
+// would follow it. A press acts once until the button is released (one latch for all list boxes).
+// The wheel scrolls by whole rows.
+//
 // Keyboard: Up/Down, Page Up/Down, Home/End move the focus row (ItemIndex); Enter or Space select
 // it like a click on its row; a letter or digit moves to the next name starting with it; + and -
-// work the focus row's adjusters like the buttons.
+// work the focus row's adjusters like the buttons. Names are Windows-1252 and drawn as plain text.
 class TDNDListBox : public QAbstractScrollArea {
     Q_OBJECT
 public:

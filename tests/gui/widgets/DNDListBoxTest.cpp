@@ -293,10 +293,12 @@ private slots:
         QCOMPARE(Pixel(image, QPoint(0, 50)), QColor(0x80, 0x80, 0x80));
         // Black names; light grey on grey for another group, name and number alike; grey for an
         // unavailable object.
-        QVERIFY(Darkest(image, nameArea(0)) < 0x60);
-        QVERIFY(Darkest(image, nameArea(2)) >= 0x88 && Lightest(image, nameArea(2)) >= 0xB0);
-        QVERIFY(Lightest(image, QRect(w - 32, 32 * 2 + 2, 30, 30)) >= 0xB0);
-        QVERIFY(Darkest(image, nameArea(4)) >= 0x9A && Darkest(image, nameArea(4)) <= 0xB4);
+        QVERIFY(GreyRange(image, nameArea(0)).Darkest < 0x60);
+        const TGreyRange otherGroup = GreyRange(image, nameArea(2));
+        QVERIFY(otherGroup.Darkest >= 0x88 && otherGroup.Lightest >= 0xB0);
+        QVERIFY(GreyRange(image, QRect(w - 32, 32 * 2 + 2, 30, 30)).Lightest >= 0xB0);
+        const TGreyRange unavailable = GreyRange(image, nameArea(4));
+        QVERIFY(unavailable.Darkest >= 0x9A && unavailable.Darkest <= 0xB4);
 
         // Stripes stay in place when the list scrolls; the owner's group decides the greying.
         box->SetTopIndex(1);

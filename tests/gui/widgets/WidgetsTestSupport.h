@@ -9,17 +9,16 @@
 #include "gui/widgets/SampleIcons.h"
 
 // The darkest and the lightest grey value inside r: where text of a known colour shows.
-inline int Darkest(const QImage& image, const QRect& r) {
-    int darkest = 255;
+struct TGreyRange {
+    int Darkest = 255, Lightest = 0;
+};
+inline TGreyRange GreyRange(const QImage& image, const QRect& r) {
+    TGreyRange range;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            darkest = std::min(darkest, qGray(image.pixel(x, y)));
-    return darkest;
-}
-inline int Lightest(const QImage& image, const QRect& r) {
-    int lightest = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            lightest = std::max(lightest, qGray(image.pixel(x, y)));
-    return lightest;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            range.Darkest = std::min(range.Darkest, grey);
+            range.Lightest = std::max(range.Lightest, grey);
+        }
+    return range;
 }
