@@ -1,0 +1,88 @@
+#include "gui/common/IconList.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtMath>
+
+#include "engine/ProgramFolders.h"
+
+namespace {
+
+QString QtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+QRect CellRect(int index) {
+    return QRect((index % TIconList::CellsPerRow) * TIconList::CellSize,
+                 (index / TIconList::CellsPerRow) * TIconList::CellSize, TIconList::CellSize,
+                 TIconList::CellSize);
+}
+
+} // namespace
+
+bool TIconList::LoadFromFolder(const std::filesystem::path& folder) {
+    Clear();
+    QFile json(QtPath(folder / "icons.json"));
+    if (!json.open(QIODevice::ReadOnly)) return false;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray()) return false;
+    QImage atlas(QtPath(folder / "icons.png"));
+    if (atlas.isNull()) return false;
+
+    QStringList names;
+    for (const QJsonValue& entry : document.array()) {
+        // An index counts only while its whole cell lies inside the atlas.
+        if (!atlas.rect().contains(CellRect(static_cast<int>(names.size())))) break;
+        names.append(entry.toObject().value("name").toString());
+    }
+    FAtlas = std::move(atlas);
+    FNames = std::move(names);
+    FCount = static_cast<int>(FNames.size());
+    return FCount > 0;
+}
+
+void TIconList::Clear() {
+    FAtlas = QImage();
+    FNames.clear();
+    FCount = 0;
+    FScaled.clear();
+}
+
+QIcon TIconList::Icon(int index) const {
+    if (index < 0 || index >= FCount) return QIcon();
+    return QIcon(QPixmap::fromImage(FAtlas.copy(CellRect(index))));
+}
+
+QPixmap TIconList::Pixmap(int index, int logicalSize, qreal devicePixelRatio) const {
+    if (index < 0 || index >= FCount || logicalSize <= 0) return QPixmap();
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const int pixels = qCeil(logicalSize * ratio);
+    const quint64 key = (quint64(quint32(index)) << 32) | quint32(pixels);
+    auto found = FScaled.constFind(key);
+    if (found != FScaled.constEnd()) {
+        QPixmap pixmap = *found;
+        pixmap.setDevicePixelRatio(ratio); // no copy when the ratio is the one kept
+        return pixmap;
+    }
+    QImage cell = FAtlas.copy(CellRect(index));
+    if (pixels != CellSize) cell = cell.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(cell);
+    pixmap.setDevicePixelRatio(ratio);
+    FScaled.insert(key, pixmap);
+    return pixmap;
+}
+
+QString TIconList::Name(int index) const {
+    if (index < 0 || index >= FCount) return QString();
+    return FNames.at(index);
+}
+
+const TIconList& ProgramIcons() {
+    static const TIconList icons = [] {
+        TIconList list;
+        list.LoadFromFolder(ProgramFolder() / "icons");
+        return list;
+    }();
+    return icons;
+}
