@@ -12,19 +12,6 @@
 #include "support/TestSupport.h"
 
 namespace {
-TMoney Coins(int32_t pp, int32_t gp, int32_t sp, int32_t cp) {
-    TMoney m;
-    m.Platinum = pp;
-    m.Gold = gp;
-    m.Silver = sp;
-    m.Copper = cp;
-    return m;
-}
-
-std::string Show(const TMoney& m) {
-    return std::to_string(m.Platinum) + "pp " + std::to_string(m.Gold) + "gp " + std::to_string(m.Silver) +
-           "sp " + std::to_string(m.Copper) + "cp";
-}
 
 // An item with a distinct value in every field of its own.
 void FillItem(TDNDItem& item) {
@@ -62,7 +49,7 @@ void ExpectSameOwnFields(const TDNDItem& a, const TDNDItem& b) {
     EXPECT_EQ(a.GetName(), b.GetName());
     EXPECT_EQ(a.GetDescription(), b.GetDescription());
     EXPECT_EQ(a.ImageIndex, b.ImageIndex);
-    EXPECT_EQ(Show(a.Price), Show(b.Price));
+    EXPECT_EQ(CoinText(a.Price), CoinText(b.Price));
     EXPECT_EQ(a.ItemType, b.ItemType);
     EXPECT_EQ(a.WearLocation, b.WearLocation);
     EXPECT_EQ(a.Weight, b.Weight);
@@ -119,9 +106,9 @@ TEST(Money, PayReExpressesTheRestInTheLargestCoins) {
         {Coins(0, 9, 9, 9), Coins(1, 0, 0, 0), false, "0pp 9gp 9sp 9cp"},
     };
     for (Case& c : cases) {
-        EXPECT_EQ(c.purse.CanAfford(c.price), c.paid) << Show(c.purse) << " - " << Show(c.price);
-        EXPECT_EQ(c.purse.Pay(c.price), c.paid) << Show(c.purse) << " - " << Show(c.price);
-        EXPECT_EQ(Show(c.purse), c.after);
+        EXPECT_EQ(c.purse.CanAfford(c.price), c.paid) << CoinText(c.purse) << " - " << CoinText(c.price);
+        EXPECT_EQ(c.purse.Pay(c.price), c.paid) << CoinText(c.purse) << " - " << CoinText(c.price);
+        EXPECT_EQ(CoinText(c.purse), c.after);
     }
 }
 
@@ -133,18 +120,18 @@ TEST(Money, LargeAmountsNeitherWrapNorLeaveTheirRange) {
     EXPECT_THROW(rich.Pay(Coins(0, 0, 0, 0)), std::overflow_error);
     EXPECT_EQ(rich.Gold, INT32_MAX);
     EXPECT_TRUE(rich.Pay(Coins(0, INT32_MAX, 0, 0)));
-    EXPECT_EQ(Show(rich), Show(Coins(INT32_MAX, 0, 0, 0)));
+    EXPECT_EQ(CoinText(rich), CoinText(Coins(INT32_MAX, 0, 0, 0)));
 }
 
 TEST(Money, AddGoesCoinByCoinAndThrowsOnOverflow) {
     TMoney purse = Coins(1, 2, 3, 4);
     purse.Add(Coins(10, 20, 30, 40));
-    EXPECT_EQ(Show(purse), "11pp 22gp 33sp 44cp"); // not re-expressed
+    EXPECT_EQ(CoinText(purse), "11pp 22gp 33sp 44cp"); // not re-expressed
     TMoney full = Coins(1, INT32_MAX, 1, 1);
     EXPECT_THROW(full.Add(Coins(1, 1, 1, 1)), std::overflow_error);
     EXPECT_EQ(full.Platinum, 2); // coins before the overflowing one keep their sums
     full.Clear();
-    EXPECT_EQ(Show(full), "0pp 0gp 0sp 0cp");
+    EXPECT_EQ(CoinText(full), "0pp 0gp 0sp 0cp");
 }
 
 TEST(Money, ToTextListsOnlyPositiveCoins) {
@@ -159,7 +146,7 @@ TEST(Money, ToTextListsOnlyPositiveCoins) {
         {Coins(-1, 0, -5, 0), ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.money.ToText(), c.text) << Show(c.money);
+        EXPECT_EQ(c.money.ToText(), c.text) << CoinText(c.money);
 }
 
 TEST(Money, RecordIsFourIntegers) {
@@ -169,7 +156,7 @@ TEST(Money, RecordIsFourIntegers) {
     TMoney back;
     TDNDStream r = TDNDStream::FromBytes(bytes);
     back.LoadFromStream(r);
-    EXPECT_EQ(Show(back), Show(price));
+    EXPECT_EQ(CoinText(back), CoinText(price));
     ExpectEveryTruncationFails(bytes, [](TDNDStream& s) { TMoney().LoadFromStream(s); });
 }
 

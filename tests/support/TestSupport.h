@@ -11,6 +11,7 @@
 
 #include "model/Affected.h"
 #include "model/Hint.h"
+#include "model/Items.h"
 #include "persistence/DNDStream.h"
 #include "persistence/ReferenceResolver.h"
 
@@ -139,3 +140,17 @@ struct TTempFolder {
     TTempFolder(const TTempFolder&) = delete;
     TTempFolder& operator=(const TTempFolder&) = delete;
 };
+
+// An amount of money, and its four coins as text for readable comparisons.
+inline TMoney Coins(int32_t pp, int32_t gp, int32_t sp = 0, int32_t cp = 0) {
+    TMoney m;
+    m.Platinum = pp;
+    m.Gold = gp;
+    m.Silver = sp;
+    m.Copper = cp;
+    return m;
+}
+inline std::string CoinText(const TMoney& m) {
+    return std::to_string(m.Platinum) + "pp " + std::to_string(m.Gold) + "gp " + std::to_string(m.Silver) +
+           "sp " + std::to_string(m.Copper) + "cp";
+}
