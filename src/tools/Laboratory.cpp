@@ -412,7 +412,15 @@ bool TLaboratory::Assemble(TMoney& money) {
         if (p >= 2) {
             item.SetMagical(true);
             item.SetName(CheckedCaptions() + item.GetName() + bonusSuffix);
-            item.OtherPoints.SetNonStackingAC(4, PlainBonus());
+            // The enhancement raises the item's own armour or shield bonus, so magic armour and a
+            // magic shield both count (one enhancement AC entry would keep only the higher). An
+            // enhancement the item had already is replaced, not added to.
+            const int32_t slot = FPage == TLabPage::Shield ? 1 : 0;
+            const int32_t previous = item.Enchantment >= 2 ? item.Enchantment - 1 : 0;
+            item.OtherPoints.SetNonStackingAC(
+                slot,
+                CheckedAdd(CheckedSub(item.OtherPoints.GetNonStackingAC(slot), previous), PlainBonus()));
+            item.Enchantment = p;
         }
     }
     if (int32_t value = MaterialValue(Material()); value >= 0 && FPage != TLabPage::General)

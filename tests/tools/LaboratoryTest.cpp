@@ -353,7 +353,8 @@ TEST_P(LaboratoryAssemble, MakesTheItemOrdered) {
     EXPECT_EQ(item->IsMagical(), c.Magical);
     EXPECT_EQ(item->Enchantment, c.Enchantment);
     EXPECT_EQ(item->CheckPenalty, c.CheckPenalty);
-    EXPECT_EQ(item->OtherPoints.GetNonStackingAC(4), c.EnhancementAC);
+    EXPECT_EQ(item->OtherPoints.GetNonStackingAC(item->IsShield() ? 1 : 0), c.EnhancementAC);
+    EXPECT_EQ(item->OtherPoints.GetNonStackingAC(4), 0);
     EXPECT_EQ(item->Material, c.Material);
     EXPECT_EQ(CoinText(item->Price), CoinText(lab.Price()));
 }
@@ -405,7 +406,7 @@ const AssembleCase AssembleCases[] = {
      {3, {{1, "Slick"}, {0, "Fortification, Light"}}},
      "Fortification, Light Slick Full plate +2",
      true,
-     0,
+     3,
      5,
      2,
      1},
@@ -414,7 +415,7 @@ const AssembleCase AssembleCases[] = {
      {2, {{0, "Bashing"}}, M::Darkwood},
      "Darkwood Bashing Heavy wooden shield +1",
      true,
-     0,
+     2,
      1,
      1,
      3},
@@ -436,6 +437,30 @@ TEST(Laboratory, AnEnchantmentRisesToTheOrderAndAMaterialNamesTheItemAgain) {
     ASSERT_TRUE(lab.Assemble(money));
     EXPECT_EQ(sword->Enchantment, 4);
     EXPECT_EQ(sword->GetName(), "Mithral Mithral longsword +3");
+}
+
+// Magic armour and a magic shield both raise their own bonus, so worn together both count; an
+// item enchanted already gets the new enhancement in place of the old one.
+TEST(Laboratory, ArmourEnhancementRaisesTheItemsOwnBonus) {
+    auto mail = Make(Kind::Breastplate);
+    mail->OtherPoints.SetNonStackingAC(0, 6);
+    mail->Enchantment = 2; // sold as +1: 5 + 1
+    auto shield = Make(Kind::SteelShield);
+    shield->OtherPoints.SetNonStackingAC(1, 2);
+    TMoney money;
+    for (auto* item : {mail.get(), shield.get()}) {
+        TLaboratory lab;
+        lab.BuyForFree = true;
+        lab.SetItem(item);
+        lab.SetSelector(3);
+        ASSERT_TRUE(lab.Assemble(money));
+    }
+    EXPECT_EQ(mail->OtherPoints.GetNonStackingAC(0), 7);
+    EXPECT_EQ(shield->OtherPoints.GetNonStackingAC(1), 4);
+    TOtherPoints worn;
+    worn.Add(mail->OtherPoints);
+    worn.Add(shield->OtherPoints);
+    EXPECT_EQ(worn.GetNonStackingAC(0) + worn.GetNonStackingAC(1) + worn.GetNonStackingAC(4), 11);
 }
 
 class LaboratoryPayment : public testing::Test {
