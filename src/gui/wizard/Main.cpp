@@ -92,6 +92,7 @@ TMain::TMain(TWorld& world, QWidget* parent)
     setObjectName("Main");
     ProgramIcons();
     BuildUi();
+    PagesPageChanged(PageDefault); // the notebook starts on page 0 without a change signal
     resize(size().expandedTo(QSize(DefaultWidth, DefaultHeight) + QSize(0, menuBar()->sizeHint().height())));
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 
@@ -625,7 +626,8 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
         else if (event->type() == QEvent::MouseButtonRelease)
             Panel2Click();
     } else if ((watched == FHint || watched == FHintTitle || watched == FHintText) &&
-               (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)) {
+               event->type() == QEvent::MouseMove) {
+        // Not on Enter: a panel that appears under a resting mouse must stay until the mouse moves.
         HintPanel().Visible = false;
         ShowHint();
     }
