@@ -609,8 +609,14 @@ void TMain::PlaceHint() {
     QWidget* central = centralWidget();
     if (!central) return;
     const int width = central->width() - 8;
-    const int height =
-        std::min(std::max(FHint->heightForWidth(width), FHint->sizeHint().height()), central->height() / 2);
+    const QMargins margins = FHint->layout()->contentsMargins();
+    const int textWidth = width - margins.left() - margins.right();
+    // At least three lines of text, at most half the window.
+    const int textHeight =
+        std::max(FHintText->heightForWidth(textWidth), 3 * FHintText->fontMetrics().lineSpacing());
+    const int height = std::min(margins.top() + FHintTitle->sizeHint().height() + FHint->layout()->spacing() +
+                                    textHeight + margins.bottom(),
+                                central->height() / 2);
     FHint->setGeometry(4, central->height() - 4 - height, width, height);
 }
 
