@@ -31,8 +31,7 @@ int RunProgram(int argc, char* argv[]) {
     parser.process(app);
     if (parser.isSet(campaignDir)) SetCampaignsFolder(parser.value(campaignDir).toStdString());
 
-    // Only the exact word, and only as the first argument, skips the splash.
-    if (QApplication::arguments().value(1) != "nosplash") TSplash::Run(VESSMARK_VERSION);
+    if (TSplash::Wanted(QApplication::arguments())) TSplash::Run(VESSMARK_VERSION);
 
     TMessageBoxUserInterface ui;
     SetUserInterface(&ui);

@@ -22,6 +22,7 @@
 #include "gui/output/Preview.h"
 #include "gui/tools/DiceRolls.h"
 #include "gui/wizard/Main.h"
+#include "gui/wizard/Splash.h"
 #include "model/Hint.h"
 #include "model/Random.h"
 #include "model/Skills.h"
@@ -139,6 +140,20 @@ private slots:
             QVERIFY(std::filesystem::is_directory(FProgram / folder));
         for (const char* folder : {"characters", "charactersheets"})
             std::filesystem::remove_all(FProgram / folder);
+    }
+
+    void splashIsSkippedOnlyByTheExactFirstArgument_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("splash");
+        QTest::newRow("no argument") << QStringList{"vessmark"} << true;
+        QTest::newRow("nosplash") << QStringList{"vessmark", "nosplash"} << false;
+        QTest::newRow("other case") << QStringList{"vessmark", "NoSplash"} << true;
+        QTest::newRow("second argument") << QStringList{"vessmark", "x", "nosplash"} << true;
+    }
+    void splashIsSkippedOnlyByTheExactFirstArgument() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, splash);
+        QCOMPARE(TSplash::Wanted(arguments), splash);
     }
 
     void settingsAreWrittenAtExit() {
