@@ -241,6 +241,10 @@ void TMain::BuildUi() {
     connect(FPages, &QStackedWidget::currentChanged, this, &TMain::PagesPageChanged);
 
     setMinimumSize(minimumSizeHint().expandedTo(QSize(DefaultWidth, DefaultHeight)));
+    // A control's hint is also what a screen reader says about it.
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (!widget->toolTip().isEmpty() && widget->accessibleDescription().isEmpty())
+            widget->setAccessibleDescription(widget->toolTip());
 }
 
 void TMain::BuildMenus() {
