@@ -370,9 +370,14 @@ void TMain::LoadStartupCampaign() {
     }
     candidates.push_back(CampaignsFolder() / "corerules.vw3");
     bool found = false;
+    std::vector<std::filesystem::path> tried;
     for (const std::filesystem::path& candidate : candidates) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(candidate, ec)) continue;
+        // A file that failed once is not tried (and reported) again under another name.
+        const std::filesystem::path canonical = std::filesystem::weakly_canonical(candidate, ec);
+        if (std::find(tried.begin(), tried.end(), canonical) != tried.end()) continue;
+        tried.push_back(canonical);
         found = true;
         if (LoadCampaignFile(candidate)) break;
     }

@@ -102,27 +102,36 @@ private slots:
         QTest::addColumn<bool>("emptyFolder");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("firstRace");
-        QTest::addColumn<bool>("cannotFind");
+        QTest::addColumn<QString>("message");
         const QString campaigns = QString::fromStdString((FProgram / "campaigns").string());
         QTest::newRow("no settings: the default") << QString() << false << "Campaign: Core"
-                                                  << "Human" << false;
+                                                  << "Human"
+                                                  << "";
         QTest::newRow("last campaign as stored") << campaigns + "/other.vw3" << false << "Campaign: Other"
-                                                 << "Elf" << false;
+                                                 << "Elf"
+                                                 << "";
         QTest::newRow("moved: by its file name") << "/gone/away/other.vw3" << false << "Campaign: Other"
-                                                 << "Elf" << false;
+                                                 << "Elf"
+                                                 << "";
         QTest::newRow("windows path: by its file name")
             << "C:\\Vessmark\\campaigns\\other.vw3" << false << "Campaign: Other"
-            << "Elf" << false;
+            << "Elf"
+            << "";
         QTest::newRow("missing: the default") << "/gone/away/lost.vw3" << false << "Campaign: Core"
-                                              << "Human" << false;
-        QTest::newRow("no campaign at all") << QString() << true << QString() << QString() << true;
+                                              << "Human"
+                                              << "";
+        QTest::newRow("broken: says why, then the default")
+            << campaigns + "/broken.vw3" << false << "Campaign: Core"
+            << "Human"
+            << "Cannot load the campaign";
+        QTest::newRow("no campaign at all") << QString() << true << QString() << QString() << NoCampaign;
     }
     void startUpChoosesTheCampaign() {
         QFETCH(QString, lastCampaign);
         QFETCH(bool, emptyFolder);
         QFETCH(QString, status);
         QFETCH(QString, firstRace);
-        QFETCH(bool, cannotFind);
+        QFETCH(QString, message);
         QTemporaryDir empty;
         if (emptyFolder) SetCampaignsFolder(empty.path().toStdString());
         if (!lastCampaign.isEmpty()) QSettings("Vessmark3e").setValue("lastcampaign", lastCampaign);
@@ -131,8 +140,8 @@ private slots:
         QCOMPARE(Label("Panel7")->text(), status);
         auto* races = Find<QComboBox>("RaceSelector");
         QCOMPARE(races->count() > 0 ? races->itemText(0) : QString(), firstRace);
-        QCOMPARE(FUi.Messages.size(), cannotFind ? size_t(1) : size_t(0));
-        if (cannotFind) QCOMPARE(FUi.Messages[0], std::string(NoCampaign));
+        QCOMPARE(FUi.Messages.size(), message.isEmpty() ? size_t(0) : size_t(1));
+        if (!message.isEmpty()) QVERIFY(QString::fromStdString(FUi.Messages[0]).startsWith(message));
         QVERIFY(FMain->windowTitle().startsWith("Vessmark 3.5e - "));
         QVERIFY(FMain->windowTitle().endsWith("Creating"));
         QVERIFY(!Find<QComboBox>("ClassSelector")->isEnabled());
