@@ -499,8 +499,14 @@ void THTMLCharacterSheet::FillSpellPages(const TTrainedClass& entry) {
     int32_t capacity = FCapacities.MaxSpells;
     TValues rows = classValues;
     int32_t h = 1;
-    auto nextPage = [&] {
+    const int32_t rowsOnPage = std::max(FCapacities.MaxSpells, FCapacities.MaxExtraSpells);
+    auto finishPage = [&] {
+        while (h <= rowsOnPage)
+            rows["h" + Number(h++)] = Blank;
         FOutput += Fill(*text, rows);
+    };
+    auto nextPage = [&] {
+        finishPage();
         text = &Template("sheet_spell_extra.htm");
         capacity = FCapacities.MaxExtraSpells;
         rows = classValues;
@@ -524,10 +530,7 @@ void THTMLCharacterSheet::FillSpellPages(const TTrainedClass& entry) {
         row(Text(spell->GetName()));
         if (h - 1 == capacity) nextPage();
     }
-    const int32_t rowsOnPage = std::max(FCapacities.MaxSpells, FCapacities.MaxExtraSpells);
-    while (h <= rowsOnPage)
-        rows["h" + Number(h++)] = Blank;
-    FOutput += Fill(*text, rows);
+    finishPage();
 }
 
 std::string HTMLEscape(std::string_view text) {
