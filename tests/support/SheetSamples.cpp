@@ -372,9 +372,12 @@ void BuildCaster(TWorld& w, TCharacter& c) {
             c.LearnSpell(sorcerer->BaseClass, w.FindOrCreateSpell(ArcaneSpells[level][i]),
                          static_cast<int32_t>(level));
 
-    Weapon(c.CombatKits[0], "Quarterstaff", 4, 1, 6, 20, 2,
-           TDNDItem::DoubleWeapon | TDNDItem::WieldedTwoHanded)
-        ->Enchantment = 1;
+    TDNDItem* staff = Weapon(c.CombatKits[0], "Quarterstaff", 4, 1, 6, 20, 2,
+                             TDNDItem::DoubleWeapon | TDNDItem::WieldedTwoHanded);
+    staff->Enchantment = 1;
+    staff->SecondaryDamageDice = 1;
+    staff->SecondaryDamageDie = 6;
+    staff->SecondaryCritMultiplier = 2;
     Dagger(c.CombatKits[0]);
     Weapon(c.CombatKits[1], "Light crossbow", 4, 1, 8, 19, 2, TDNDItem::RangeWeapon, 80);
     Item(c.EquippedGear, "Bracers of armor +2", 1, 5)->OtherPoints.SetNonStackingAC(0, 2);
