@@ -43,6 +43,15 @@ bool Load(const std::string& file, const std::function<bool()>& load) {
     return true;
 }
 
+// Loads and recalculates the character of `file`; false, after saying why, when it cannot.
+bool LoadRecalculated(TCharacter& character, const std::string& file) {
+    return Load(file, [&] {
+        if (!character.LoadFromFile(file)) return false;
+        character.Recalculate();
+        return true;
+    });
+}
+
 bool Flush() {
     std::cout.flush();
     if (std::cout) return true;
@@ -95,21 +104,15 @@ int CharacterSheet(const TSheetOptions& o) {
     if (!o.CampaignDir.empty()) SetCampaignsFolder(o.CampaignDir);
     TWorld world; // outlives the character, which points into it
     TCharacter character(world);
-    if (!Load(o.File, [&] {
-            if (!character.LoadFromFile(o.File)) return false;
-            character.Recalculate();
-            return true;
-        }))
-        return 1;
+    if (!LoadRecalculated(character, o.File)) return 1;
     if (const std::string refusal = SheetRefusal(character); !refusal.empty()) {
         Complain(o.File, refusal);
         return 1;
     }
     std::string text;
     try {
-        text = THTMLCharacterSheet(character,
-                                   o.Templates.empty() ? SheetTemplateFolder() : fs::path(o.Templates))
-                   .Generate();
+        text = MakeCharacterSheet(character,
+                                  o.Templates.empty() ? SheetTemplateFolder() : fs::path(o.Templates));
     } catch (const ESheetError& e) {
         Complain(o.File, e.what());
         return 1;
@@ -150,12 +153,7 @@ int CharacterCheck(const TCheckOptions& o) {
     if (!o.CampaignDir.empty()) SetCampaignsFolder(o.CampaignDir);
     TWorld world; // outlives the character, which points into it
     TCharacter character(world);
-    if (!Load(o.File, [&] {
-            if (!character.LoadFromFile(o.File)) return false;
-            character.Recalculate();
-            return true;
-        }))
-        return 2;
+    if (!LoadRecalculated(character, o.File)) return 2;
 
     auto unknown = [&](const char* kind, const std::string& name) {
         Complain(o.File, "the campaign \"" + AnsiToUtf8(world.CampaignName) + "\" has no " + kind +

@@ -53,6 +53,11 @@ std::string Padded(double value) {
     return text;
 }
 
+template <class Map> const std::string* Find(const Map& values, std::string_view name) {
+    auto found = values.find(name);
+    return found == values.end() ? nullptr : &found->second;
+}
+
 std::string Title(const std::string& text) { return "<span class=\"feattitle\">" + text + "</span>"; }
 
 std::string AlignmentName(int32_t value) {
@@ -119,7 +124,8 @@ const std::string& THTMLCharacterSheet::Template(const std::string& name) {
     return FTemplates.emplace(name, ReadFile(FFolder / name, "sheet template")).first->second;
 }
 
-std::string THTMLCharacterSheet::Fill(const std::string& text, const TValues& rows) const {
+std::string THTMLCharacterSheet::Fill(const std::string& text, const TValues& rows,
+                                      bool characterValues) const {
     std::string out;
     out.reserve(text.size() + text.size() / 2);
     size_t pos = 0;
@@ -129,18 +135,16 @@ std::string THTMLCharacterSheet::Fill(const std::string& text, const TValues& ro
         const size_t close = text.find('%', open + 1);
         if (close == std::string::npos) break;
         const std::string_view name(text.data() + open + 1, close - open - 1);
-        auto value = rows.find(name);
-        if (value == rows.end()) {
-            value = FCharacterValues.find(name);
-            if (value == FCharacterValues.end()) {
-                // Not ours: keep the first "%" and look again from the second.
-                out.append(text, pos, close - pos);
-                pos = close;
-                continue;
-            }
+        const std::string* value = Find(rows, name);
+        if (!value && characterValues) value = Find(FCharacterValues, name);
+        if (!value) {
+            // Not ours: keep the first "%" and look again from the second.
+            out.append(text, pos, close - pos);
+            pos = close;
+            continue;
         }
         out.append(text, pos, open - pos);
-        out += value->second;
+        out += *value;
         pos = close + 1;
     }
     out.append(text, pos, std::string::npos);
@@ -158,13 +162,8 @@ std::string THTMLCharacterSheet::Generate(const TProgress& progress) {
 
     const std::string title = Text(c.GetName()) + " character sheet, Vessmark 3.5e";
     const TValues titleValues{{"title", title}};
-    auto headerOrFooter = [&](const char* name) {
-        // Only %title% is replaced here.
-        TValues none;
-        std::swap(none, FCharacterValues);
-        FOutput += Fill(Template(name), titleValues);
-        std::swap(none, FCharacterValues);
-    };
+    // Only %title% is replaced in these.
+    auto headerOrFooter = [&](const char* name) { FOutput += Fill(Template(name), titleValues, false); };
     headerOrFooter("sheet_html_header.htm");
     report(10);
 
@@ -454,7 +453,7 @@ void THTMLCharacterSheet::FillPages(const std::string& first, const std::string&
             featRow(Blank);
         const bool featsFit = c <= feats.Last;
 
-        FOutput += Fill(*text, rows);
+        FOutput += Fill(*text, rows, true);
         if (!paged || (skillsFit && itemsFit && featsFit)) return;
         skills = {skills.Last + 1, skills.Last + cap.MaxExtraSkills};
         items = {items.Last + 1, items.Last + cap.MaxExtraItems};
@@ -503,7 +502,7 @@ void THTMLCharacterSheet::FillSpellPages(const TTrainedClass& entry) {
     auto finishPage = [&] {
         while (h <= rowsOnPage)
             rows["h" + Number(h++)] = Blank;
-        FOutput += Fill(*text, rows);
+        FOutput += Fill(*text, rows, false);
     };
     auto nextPage = [&] {
         finishPage();
@@ -557,6 +556,11 @@ std::string HTMLEscape(std::string_view text) {
             out += ch;
         }
     return out;
+}
+
+std::string MakeCharacterSheet(TCharacter& character, const fs::path& templateFolder,
+                               const THTMLCharacterSheet::TProgress& progress) {
+    return THTMLCharacterSheet(character, templateFolder).Generate(progress);
 }
 
 fs::path SheetTemplateFolder() { return ProgramFolder() / "templates" / "generic"; }

@@ -54,9 +54,9 @@ private:
     using TValues = std::map<std::string, std::string, std::less<>>;
 
     const std::string& Template(const std::string& name);
-    // The template's text with each %name% of `rows` or the character's values replaced, in one
-    // pass: text put in is never searched again.
-    std::string Fill(const std::string& text, const TValues& rows) const;
+    // The template's text with each %name% of `rows` (and of the character's values, when asked)
+    // replaced, in one pass: text put in is never searched again.
+    std::string Fill(const std::string& text, const TValues& rows, bool characterValues) const;
 
     void CollectCharacterValues();
     void CollectWeaponRows();
@@ -80,6 +80,11 @@ private:
     std::vector<std::pair<std::string, std::string>> FItems; // name cell, weight cell
     std::vector<std::string> FFeatRows;
 };
+
+// The sheet text of a recalculated character from the sheet set in `templateFolder`: what the
+// main window and the command-line tool save. Throws ESheetError as Generate does.
+std::string MakeCharacterSheet(TCharacter& character, const std::filesystem::path& templateFolder,
+                               const THTMLCharacterSheet::TProgress& progress = {});
 
 // Text for HTML: & < > " and ' as entities.
 std::string HTMLEscape(std::string_view text);

@@ -188,12 +188,13 @@ TEST_F(Sheet, SpellPagesOnlyForClassesWithSpellsInTheCampaign) {
     wizard->CastingAbility = 3;
     SetSpellsPerDay(*wizard, FullCasterSpells);
     Ini("maxspells=2\nmaxextraspells=2\n");
-    Templates({{"sheet_spell.htm", "S[%cn%:%h1%,%h2%]\n"}});
+    Templates({{"sheet_spell.htm", "S[%cn% %ch%:%h1%,%h2%]\n"}});
     EXPECT_EQ(Generate().find("S["), std::string::npos) << "no class has spells";
 
     world.FindOrCreateSpell("Light")->SpellLevels.Add()->BaseClass = wizard;
     c.AddClass(wizard);
-    EXPECT_EQ(Page(Generate(), "S"), "Wizard:&nbsp;,&nbsp;") << "a caster who knows none";
+    // Spell pages fill the class's placeholders only.
+    EXPECT_EQ(Page(Generate(), "S"), "Wizard %ch%:&nbsp;,&nbsp;") << "a caster who knows none";
 }
 
 TEST_F(Sheet, SpellPagesListSpellsByLevelWithTitlesAndContinue) {
@@ -293,12 +294,12 @@ TEST_F(Sheet, CampaignAndCharacterTextIsEscapedAndNeverTakenForAPlaceholder) {
     c.SetName("<script>alert('x')</script> & %ra%");
     human->SetName("Half-\"orc\"");
     c.History = "Line one\n<b>bold</b>";
-    Templates({{"sheet_basic.htm", "B[%ch%|%ra%]\n"},
+    Templates({{"sheet_basic.htm", "B[5% %ch%|%ra%]\n"},
                {"sheet_story.htm", "ST[%history%]\n"},
                {"sheet_html_footer.htm", "F[%title%]\n"}});
     const std::string out = Generate();
     const std::string name = "&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; %ra%";
-    EXPECT_EQ(Page(out, "B"), name + "|Half-&quot;orc&quot;");
+    EXPECT_EQ(Page(out, "B"), "5% " + name + "|Half-&quot;orc&quot;");
     EXPECT_EQ(Page(out, "ST"), "Line one\n&lt;b&gt;bold&lt;/b&gt;");
     EXPECT_EQ(Page(out, "F"), name + " character sheet, Vessmark 3.5e");
 }
