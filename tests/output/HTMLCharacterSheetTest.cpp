@@ -74,15 +74,6 @@ protected:
         return output.substr(start + prefix.size() + 1, end - start - prefix.size() - 1);
     }
 
-    TDNDItem* Item(TItemList& list, const std::string& name, int32_t weight = 0, int32_t type = 3) {
-        auto* item = new TDNDItem();
-        item->SetName(name);
-        item->Weight = weight;
-        item->ItemType = type;
-        list.Add(item);
-        return item;
-    }
-
     TTempFolder folder;
     TWorld world;
     TCharacter c{world};
@@ -134,11 +125,11 @@ TEST_F(Sheet, SkillRowsShowTrainedEntriesUntrainedSkillsAndTheirMarks) {
 }
 
 TEST_F(Sheet, EqualItemsMergeIntoOneRowWithTheirSummedWeight) {
-    Item(c.Inventory, "Dagger", 2);
-    Item(c.Inventory, "Rope", 10);
-    Item(c.Inventory, "Dagger", 2);
-    Item(c.CombatKits[4], "Dagger", 2, 0);
-    Item(c.EquippedGear, "Amulet", 0, 5);
+    AddItem(c.Inventory, "Dagger", 2);
+    AddItem(c.Inventory, "Rope", 10);
+    AddItem(c.Inventory, "Dagger", 2);
+    AddItem(c.CombatKits[4], "Dagger", 2, 0);
+    AddItem(c.EquippedGear, "Amulet", 0, 5);
     Ini("maxitems=3\nmaxextraitems=4\nmaxabilities=40\n");
     Templates({{"sheet_eqandfeats.htm", "E[%o1%=%u1%;%o2%=%u2%;%o3%=%u3%;%o4%=%u4%;%o5%]\n"}});
     // The unarmed strike the inventory holds is left out; rows pad to the larger capacity.
@@ -148,7 +139,7 @@ TEST_F(Sheet, EqualItemsMergeIntoOneRowWithTheirSummedWeight) {
 TEST_F(Sheet, SpeedNamesTheArmouredSpeedOnlyWhenArmourSlows) {
     Templates({{"sheet_basic.htm", "B[%speed%]\n"}});
     EXPECT_EQ(Page(Generate(), "B"), "30ft.");
-    TDNDItem* armor = Item(c.EquippedGear, "Banded mail", 35, 1);
+    TDNDItem* armor = AddItem(c.EquippedGear, "Banded mail", 35, 1);
     armor->SpeedPenalty30 = -10;
     EXPECT_EQ(Page(Generate(), "B"), "30ft. (Armored: 20ft.)");
 }
@@ -169,11 +160,11 @@ TEST_F(Sheet, ModifiersCarryTheirSignOthersOnlyAMinus) {
 }
 
 TEST_F(Sheet, ArmourClassBreakdownAddsUpToTheTotal) {
-    Item(c.EquippedGear, "Chain shirt", 25, 1)->OtherPoints.SetNonStackingAC(0, 4);
-    Item(c.EquippedGear, "Shield", 5, 1)->OtherPoints.SetNonStackingAC(1, 2);
-    Item(c.EquippedGear, "Ring", 0, 5)->OtherPoints.SetNonStackingAC(2, 1);
-    Item(c.EquippedGear, "Amulet", 0, 5)->OtherPoints.SetNonStackingAC(7, 3);
-    Item(c.EquippedGear, "Ioun stone", 0, 5)->OtherPoints.SetNonStackingAC(6, 1); // insight: misc
+    AddItem(c.EquippedGear, "Chain shirt", 25, 1)->OtherPoints.SetNonStackingAC(0, 4);
+    AddItem(c.EquippedGear, "Shield", 5, 1)->OtherPoints.SetNonStackingAC(1, 2);
+    AddItem(c.EquippedGear, "Ring", 0, 5)->OtherPoints.SetNonStackingAC(2, 1);
+    AddItem(c.EquippedGear, "Amulet", 0, 5)->OtherPoints.SetNonStackingAC(7, 3);
+    AddItem(c.EquippedGear, "Ioun stone", 0, 5)->OtherPoints.SetNonStackingAC(6, 1); // insight: misc
     c.BaseValues.Abilities.SetBase(1, 14);
     std::string all;
     for (int i = 0; i < 10; ++i)
@@ -257,7 +248,7 @@ TEST_F(Sheet, FeatRowsInTheirOrderWithTitles) {
 }
 
 TEST_F(Sheet, WeaponRowsAndTheWeaponsPageOfOptionalKits) {
-    auto* sword = Item(c.CombatKits[0], "Longsword", 4, 0);
+    auto* sword = AddItem(c.CombatKits[0], "Longsword", 4, 0);
     sword->WeaponProficiency = "Longsword";
     sword->DamageDice = 1;
     sword->DamageDie = 8;
@@ -271,7 +262,7 @@ TEST_F(Sheet, WeaponRowsAndTheWeaponsPageOfOptionalKits) {
     EXPECT_EQ(Page(out, "B"), "Longsword|1|1d8|19-20/x2|-|&nbsp;|4lb, Med, heirloom|&nbsp;|&nbsp;");
     EXPECT_EQ(out.find("W["), std::string::npos) << "no optional kit holds anything";
 
-    Item(c.CombatKits[10], "Torch", 1);
+    AddItem(c.CombatKits[10], "Torch", 1);
     EXPECT_NE(Generate().find("W[]"), std::string::npos);
 }
 

@@ -135,13 +135,15 @@ void Race(TWorld& w, const char* name, int32_t speed, std::initializer_list<cons
 }
 
 TDNDItem* Item(TItemList& list, const std::string& name, int32_t weight, int32_t type = 3) {
-    auto* item = new TDNDItem();
-    item->SetName(name);
-    item->Weight = weight;
-    item->ItemType = type;
+    TDNDItem* item = AddItem(list, name, weight, type);
     item->ItemSize = MediumSize;
-    list.Add(item);
     return item;
+}
+
+// Gear carried, by name and weight.
+void Pack(TItemList& list, std::initializer_list<std::pair<const char*, int32_t>> gear) {
+    for (auto [name, weight] : gear)
+        Item(list, name, weight);
 }
 
 TDNDItem* Weapon(TItemList& list, const std::string& name, int32_t weight, int32_t dice, int32_t die,
@@ -304,20 +306,18 @@ void BuildFighter(TWorld& w, TCharacter& c) {
     Dagger(c.CombatKits[3]);
     Dagger(c.CombatKits[3]);
     Dagger(c.Inventory);
-    for (auto [name, weight] :
-         std::initializer_list<std::pair<const char*, int32_t>>{{"Backpack", 2},
-                                                                {"Bedroll", 5},
-                                                                {"Rope, hemp (50 ft.)", 10},
-                                                                {"Trail rations (per day)", 1},
-                                                                {"Trail rations (per day)", 1},
-                                                                {"Trail rations (per day)", 1},
-                                                                {"Torch", 1},
-                                                                {"Torch", 1},
-                                                                {"Flint and steel", 0},
-                                                                {"Waterskin", 4},
-                                                                {"Whetstone", 1},
-                                                                {"Arrows (20)", 3}})
-        Item(c.Inventory, name, weight);
+    Pack(c.Inventory, {{"Backpack", 2},
+                       {"Bedroll", 5},
+                       {"Rope, hemp (50 ft.)", 10},
+                       {"Trail rations (per day)", 1},
+                       {"Trail rations (per day)", 1},
+                       {"Trail rations (per day)", 1},
+                       {"Torch", 1},
+                       {"Torch", 1},
+                       {"Flint and steel", 0},
+                       {"Waterskin", 4},
+                       {"Whetstone", 1},
+                       {"Arrows (20)", 3}});
     c.Money.Platinum = 2;
     c.Money.Gold = 137;
     c.Money.Silver = 8;
@@ -383,20 +383,18 @@ void BuildCaster(TWorld& w, TCharacter& c) {
     Item(c.EquippedGear, "Bracers of armor +2", 1, 5)->OtherPoints.SetNonStackingAC(0, 2);
     Item(c.EquippedGear, "Cloak of resistance +2", 1, 5)->SavingThrows.SetFortEnhancement(2);
     Item(c.EquippedGear, "Headband of intellect +4", 1, 5)->Abilities.SetIntEnhancement(4);
-    for (auto [name, weight] :
-         std::initializer_list<std::pair<const char*, int32_t>>{{"Spellbook", 3},
-                                                                {"Spellbook", 3},
-                                                                {"Spell component pouch", 2},
-                                                                {"Scroll case", 1},
-                                                                {"Ink (1 oz. vial)", 0},
-                                                                {"Inkpen", 0},
-                                                                {"Wand of magic missile", 0},
-                                                                {"Potion of cure light wounds", 0},
-                                                                {"Potion of cure light wounds", 0},
-                                                                {"Holy symbol, silver", 1},
-                                                                {"Backpack", 2},
-                                                                {"Bedroll", 5}})
-        Item(c.Inventory, name, weight);
+    Pack(c.Inventory, {{"Spellbook", 3},
+                       {"Spellbook", 3},
+                       {"Spell component pouch", 2},
+                       {"Scroll case", 1},
+                       {"Ink (1 oz. vial)", 0},
+                       {"Inkpen", 0},
+                       {"Wand of magic missile", 0},
+                       {"Potion of cure light wounds", 0},
+                       {"Potion of cure light wounds", 0},
+                       {"Holy symbol, silver", 1},
+                       {"Backpack", 2},
+                       {"Bedroll", 5}});
     c.Money.Gold = 4210;
     c.History = "Raised among the archivists of Vael, Ilyra learnt her letters from spellbooks & prayer "
                 "scrolls alike. When the archive burned she took what she could carry and went looking "
