@@ -411,6 +411,11 @@ void THTMLCharacterSheet::FillPages(const std::string& first, const std::string&
     static const char* const skillFields[6] = {"s", "cc", "m", "l", "n", "k"};
     const int32_t itemRows = std::max(cap.MaxItems, cap.MaxExtraItems);
     const std::string* text = &Template(first);
+    // A page that shows none of a list's rows does not page for it: the story and weapons pages
+    // would otherwise repeat the equipment-and-feats continuation pages already printed.
+    const bool showsSkills = text->find("%s1%") != std::string::npos;
+    const bool showsItems = text->find("%o1%") != std::string::npos;
+    const bool showsFeats = text->find("%e1%") != std::string::npos;
     TValues rows;
     for (;;) {
         rows.clear();
@@ -427,7 +432,7 @@ void THTMLCharacterSheet::FillPages(const std::string& first, const std::string&
             skillRow([&](int32_t f) { return cells[static_cast<size_t>(f)]; });
         while (c < skills.Last)
             skillRow([](int32_t) { return std::string(Blank); });
-        const bool skillsFit = c <= skills.Last;
+        const bool skillsFit = !showsSkills || c <= skills.Last;
 
         // Items, then empty rows to the larger capacity.
         int32_t r = 0;
@@ -439,7 +444,7 @@ void THTMLCharacterSheet::FillPages(const std::string& first, const std::string&
             }
         for (++r; r <= itemRows; ++r)
             rows["o" + Number(r)] = rows["u" + Number(r)] = "";
-        const bool itemsFit = static_cast<int32_t>(FItems.size()) <= items.Last;
+        const bool itemsFit = !showsItems || static_cast<int32_t>(FItems.size()) <= items.Last;
 
         // Feat rows, then blank rows to the end of the range.
         c = 0;
@@ -451,7 +456,7 @@ void THTMLCharacterSheet::FillPages(const std::string& first, const std::string&
             featRow(cell);
         while (c < feats.Last)
             featRow(Blank);
-        const bool featsFit = c <= feats.Last;
+        const bool featsFit = !showsFeats || c <= feats.Last;
 
         FOutput += Fill(*text, rows, true);
         if (!paged || (skillsFit && itemsFit && featsFit)) return;

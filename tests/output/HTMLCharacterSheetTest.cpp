@@ -93,6 +93,10 @@ TEST_F(Sheet, SevenSkillRowsPageTwoThenThreeAndPadTheLastPage) {
         {{"sheet_eqandfeats.htm", "E[%s1%,%s2%]\n"}, {"sheet_eqandfeats_extra.htm", "X[%s1%,%s2%,%s3%]\n"}});
     EXPECT_EQ(Generate(),
               "H[]\nB[]\nE[Appraise,Balance]\nX[Climb,Diplomacy,Escape]\nX[Forgery,Gather,&nbsp;]\nF[]\n");
+    // The story page shows no skill rows, so it pages for none: no continuation page is repeated.
+    c.Goals = "Revenge";
+    EXPECT_EQ(Generate(),
+              "H[]\nB[]\nE[Appraise,Balance]\nX[Climb,Diplomacy,Escape]\nX[Forgery,Gather,&nbsp;]\nST[]\nF[]\n");
 }
 
 TEST_F(Sheet, SkillRowsShowTrainedEntriesUntrainedSkillsAndTheirMarks) {
