@@ -27,6 +27,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/IconList.h"
 #include "gui/output/Preview.h"
+#include "gui/output/SheetSaving.h"
 #include "gui/tools/DiceRolls.h"
 #include "gui/wizard/About.h"
 #include "gui/wizard/pages/AbilitiesPage.h"
@@ -49,6 +50,7 @@
 #include "model/Random.h"
 #include "model/Skills.h"
 #include "model/UserInterface.h"
+#include "output/HTMLCharacterSheet.h"
 #include "tools/DefaultName.h"
 
 namespace {
@@ -777,14 +779,11 @@ void TMain::closeEvent(QCloseEvent* event) {
 // ---- Other commands
 
 void TMain::HTMLCharactersheet1Click() {
-    if (!FCharacter->Race) return UserInterface().ShowMessage("Please select a race first");
-    if (FCharacter->Classes.Count() == 0)
-        return UserInterface().ShowMessage(
-            "I refuse to generate a peasant! Please select a class first! (I'm a hero generator, not a "
-            "peasant "
-            "generator! *mumble* Good for nothing roleplayers *mumble* with their unique ideas *mumble*)");
-    UserInterface().ShowMessage(
-        "Character sheets cannot be generated yet: this version has no sheet writer.");
+    if (const std::string refusal = SheetRefusal(*FCharacter); !refusal.empty())
+        return UserInterface().ShowMessage(refusal);
+    for (int32_t i = 0; i < FCharacter->Classes.Count(); ++i)
+        FSpellsPage->FillClassSpellbook(*FCharacter->Classes[i]);
+    SaveCharacterSheet(this, *FCharacter);
 }
 
 void TMain::ShowPreview(bool visible) {

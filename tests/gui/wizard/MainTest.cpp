@@ -21,6 +21,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/output/Preview.h"
 #include "gui/tools/DiceRolls.h"
+#include "gui/wizard/Loading.h"
 #include "gui/wizard/Main.h"
 #include "gui/wizard/Splash.h"
 #include "model/Hint.h"
@@ -68,6 +69,8 @@ private slots:
         WriteCampaign(FProgram / "campaigns" / "other.vw3", "Other", "Elf");
         std::ofstream(FProgram / "campaigns" / "broken.vw3") << "VessmarkWorldfilev1.00 and then nonsense";
         std::ofstream(FProgram / "broken.vm5") << "not a character at all";
+        std::filesystem::copy(std::filesystem::path(VESSMARK_DATA_DIR) / "templates", FProgram / "templates",
+                              std::filesystem::copy_options::recursive);
         SetProgramFolder(FProgram);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FTemp.path() + "/settings");
         QDesktopServices::setUrlHandler("file", this, "OpenUrl");
@@ -656,9 +659,39 @@ private slots:
         Action("GenerateCharactersheet1")->trigger();
         QVERIFY(
             FUi.Messages.back().starts_with("I refuse to generate a peasant! Please select a class first!"));
+        QVERIFY(FDialogs.Requests.empty());
+    }
+
+    void sheetIsSavedAndOpened_data() {
+        QTest::addColumn<QString>("file"); // empty: the dialog is cancelled
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("saved and opened") << "hero.html" << true << "";
+        QTest::newRow("cancelled") << "" << false << "";
+        QTest::newRow("cannot be written") << "missing/hero.html" << false << "Unable to save ";
+    }
+    void sheetIsSavedAndOpened() {
+        QFETCH(QString, file);
+        QFETCH(bool, written);
+        QFETCH(QString, message);
+        Start();
+        FMain->Character().SetName("Hero");
         FMain->Character().AddClass(FWorld->FindClass("Fighter"));
+        FMain->UpdateAll();
+        const QString sheets = QString::fromStdString((FProgram / "charactersheets").string());
+        const QString path = sheets + "/" + file;
+        if (!file.isEmpty()) FDialogs.SetNextFileName(path);
         Action("GenerateCharactersheet1")->trigger();
-        QVERIFY(FUi.Messages.back().find("cannot be generated") != std::string::npos);
+        QCOMPARE(FDialogs.Requests.size(), size_t(1));
+        QCOMPARE(FDialogs.Requests[0].Folder, sheets);
+        QCOMPARE(FDialogs.Requests[0].Filter, QString("HTML file(*.html)"));
+        QCOMPARE(FDialogs.Requests[0].Proposed, QString("Hero.html"));
+        QCOMPARE(std::filesystem::exists(path.toStdString()) && !file.isEmpty(), written);
+        if (written) QVERIFY(ReadAll(path.toStdString()).find("Hero") != std::string::npos);
+        QCOMPARE(FOpenedUrls, written ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>{});
+        QCOMPARE(FUi.Messages.empty(), message.isEmpty());
+        if (!message.isEmpty()) QCOMPARE(FUi.Messages.back(), (message + path).toStdString());
+        QVERIFY(!TLoading::Instance() || !TLoading::Instance()->isVisible());
     }
 
     void diceRollerIsOneWindow() {
@@ -695,6 +728,7 @@ private:
         FMain.reset();
         FWorld = std::make_unique<TWorld>();
         FMain = std::make_unique<TMain>(*FWorld);
+        new TLoading(FMain.get()); // as at program start; the main window owns it
         Random::Seed(7);
         FMain->show();
         QVERIFY(QTest::qWaitForWindowExposed(FMain.get()));
