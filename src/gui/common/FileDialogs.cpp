@@ -15,7 +15,8 @@ public:
 private:
     static std::optional<QString> Run(QWidget* parent, const TFileDialogRequest& request,
                                       QFileDialog::AcceptMode mode) {
-        QFileDialog dialog(parent, QString(), request.Folder, request.Filter);
+        QFileDialog dialog(parent, mode == QFileDialog::AcceptOpen ? "Open" : "Save As", request.Folder,
+                           request.Filter);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                            : QFileDialog::AnyFile);
