@@ -1,12 +1,15 @@
-// vessmark-cli: looks into campaign and character files without the windows. It never writes.
+// vessmark-cli: looks into campaign and character files without the windows, and turns a campaign
+// into a folder of JSON files and back. Only `campaign import` writes a campaign file.
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "campaign/CampaignText.h"
 #include "campaign/World.h"
 #include "cli/Report.h"
 #include "engine/Character.h"
@@ -69,6 +72,41 @@ int CampaignInfo(const std::string& file, bool json) {
         if (!world.LoadFromFile(file)) return std::nullopt;
         return CampaignReport(world);
     });
+}
+
+int CampaignExport(const std::string& file, const std::string& folder) {
+    TWorld world;
+    if (!Load(file, [&] { return world.LoadFromFile(file); })) return 1;
+    try {
+        WriteCampaignText(world, folder);
+    } catch (const std::exception& e) {
+        std::cerr << Program << ": " << e.what() << '\n';
+        return 1;
+    }
+    std::cout << "Wrote the campaign \"" << AnsiToUtf8(world.CampaignName) << "\" to " << folder << '\n';
+    return Flush() ? 0 : 1;
+}
+
+// Every error of the folder is listed, and the campaign file is written only when there is none.
+int CampaignImport(const std::string& folder, const std::string& file, bool allowDangling) {
+    TWorld world;
+    const std::vector<TCampaignTextError> errors = ReadCampaignText(folder, world, allowDangling);
+    if (!errors.empty()) {
+        for (const TCampaignTextError& error : errors)
+            std::cerr << Program << ": " << (fs::path(folder) / error.File).string()
+                      << (error.Pointer.empty() ? "" : ": " + error.Pointer) << ": " << error.Reason << '\n';
+        std::cerr << Program << ": " << errors.size() << (errors.size() == 1 ? " error" : " errors") << ", "
+                  << file << " not written\n";
+        return 1;
+    }
+    try {
+        world.SaveToFile(file);
+    } catch (const std::exception& e) {
+        Complain(file, e.what());
+        return 1;
+    }
+    std::cout << "Wrote the campaign \"" << AnsiToUtf8(world.CampaignName) << "\" to " << file << '\n';
+    return Flush() ? 0 : 1;
 }
 
 int CharacterShow(const std::string& file, const std::string& campaignDir, bool json) {
@@ -169,6 +207,20 @@ int main(int argc, char** argv) {
     info->add_option("FILE", campaignFile, "Campaign world file (.vw3)")->required();
     info->add_flag("--json", campaignJson, "Print one JSON object");
 
+    CLI::App* exportCommand =
+        campaign->add_subcommand("export", "Write the campaign as a folder of JSON files, one per list");
+    std::string exportFile, exportFolder;
+    exportCommand->add_option("FILE", exportFile, "Campaign world file (.vw3)")->required();
+    exportCommand->add_option("DIR", exportFolder, "Folder for the JSON files (made when missing)")->required();
+    CLI::App* importCommand = campaign->add_subcommand(
+        "import", "Build a campaign file from a folder of JSON files; nothing is written when the folder has an error");
+    std::string importFolder, importFile;
+    bool allowDangling = false;
+    importCommand->add_option("DIR", importFolder, "Folder of the JSON files")->required();
+    importCommand->add_option("FILE", importFile, "Campaign world file (.vw3) to write")->required();
+    importCommand->add_flag("--allow-dangling", allowDangling,
+                            "Make an empty object for a name no list defines, as reading a campaign file does");
+
     CLI::App* character = app.add_subcommand("character", "Character files");
     character->require_subcommand(1);
     CLI::App* show = character->add_subcommand("show", "The character's choices and totals");
@@ -208,6 +260,8 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
     if (info->parsed()) return CampaignInfo(campaignFile, campaignJson);
+    if (exportCommand->parsed()) return CampaignExport(exportFile, exportFolder);
+    if (importCommand->parsed()) return CampaignImport(importFolder, importFile, allowDangling);
     if (show->parsed()) return CharacterShow(characterFile, campaignDir, characterJson);
     if (check->parsed()) {
         checkOptions.IsClass = classOption->count() > 0;

@@ -1,0 +1,1132 @@
+#include "campaign/CampaignText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "campaign/World.h"
+#include "model/Classes.h"
+#include "model/Domains.h"
+#include "model/Feats.h"
+#include "model/Items.h"
+#include "model/Languages.h"
+#include "model/Races.h"
+#include "model/Skills.h"
+#include "model/Spells.h"
+#include "model/Weapons.h"
+#include "persistence/CodePage.h"
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+const char* const CampaignTextFileNames[10] = {"campaign.json", "languages.json", "skills.json",
+                                               "feats.json",    "races.json",     "classes.json",
+                                               "spells.json",   "domains.json",   "weapons.json",
+                                               "items.json"};
+
+std::string TCampaignTextError::Text() const {
+    std::string text = File + ": ";
+    if (!Pointer.empty()) text += Pointer + ": ";
+    return text + Reason;
+}
+
+namespace {
+
+// ---- Names of enumerations and bit sets
+
+struct TNames {
+    const char* const* Names;
+    int32_t Count;
+    template <size_t N> constexpr TNames(const char* const (&names)[N]) : Names(names), Count(N) {}
+};
+
+constexpr const char* AbilityNames[] = {"STR", "DEX", "CON", "INT", "WIS", "CHA"};
+constexpr const char* AlignmentNames[] = {"Lawful Good",     "Neutral Good", "Chaotic Good",
+                                          "Lawful Neutral",  "Neutral",      "Chaotic Neutral",
+                                          "Lawful Evil",     "Neutral Evil", "Chaotic Evil"};
+constexpr const char* ParentCastingNames[] = {"No", "Arcane", "Divine", "Any"};
+constexpr const char* FeatOptionNames[] = {"MultipleSameParameter", "WorldSkills",        "ClassSimpleWeapons",
+                                           "ClassMartialWeapons",   "ClassExoticWeapons", "WeaponProficiencies"};
+constexpr const char* RaceFlagNames[] = {"BonusSkillPoint"};
+constexpr const char* SaveEffectNames[] = {"None", "Partial", "Half", "Negates", "Disbelief", "See Text"};
+constexpr const char* SaveTypeNames[] = {"None", "Fort", "Ref", "Will"};
+constexpr const char* SpellFlagNames[] = {"Object", "Harmless"};
+constexpr const char* SpellResistanceNames[] = {"No", "Yes", "See Text"};
+constexpr const char* ComponentNames[] = {"V", "S", "M", "F", "DF", "XP"};
+constexpr const char* CategoryNames[] = {"Simple", "Martial", "Exotic"};
+constexpr const char* RangeKindNames[] = {"Melee", "Ranged"};
+constexpr const char* WeaponSizeNames[] = {"Unarmed", "Tiny", "Small", "Medium-size", "Large"};
+constexpr const char* ItemFlagNames[] = {"DoubleWeapon",      "ReachWeapon",      "SpecialRules", "SubdualDamage",
+                                         "RangeWeapon",       "Shield",           "ThrownWeapon", "NoStrengthEffects",
+                                         "UseUnarmedAttack",  "Light",            "TwoHanded",    "WieldedTwoHanded",
+                                         "Magical",           "Finesse"};
+constexpr const char* MaterialNames[] = {"None", "Metal", "Adamantine", "Darkwood", "Dragonhide",
+                                         "Cold iron", "Mithral", "Alchemical Silver"};
+constexpr const char* EnchantmentNames[] = {"None", "Masterwork", "+1", "+2", "+3", "+4", "+5"};
+constexpr const char* AbilityKeys[2][6] = {
+    {"StrBase", "DexBase", "ConBase", "IntBase", "WisBase", "ChaBase"},
+    {"StrEnhancement", "DexEnhancement", "ConEnhancement", "IntEnhancement", "WisEnhancement", "ChaEnhancement"}};
+
+std::string BitName(int32_t bit, const TNames& names) {
+    return bit < names.Count ? names.Names[bit] : "Bit" + std::to_string(bit);
+}
+
+std::string Utf8(const std::string& ansi) { return AnsiToUtf8(ansi); }
+
+// Objects as fresh as a constructor leaves them: what the export leaves out.
+struct TFresh {
+    TPrerequisites Prerequisites;
+    TAffected Affected;
+    TBaseClass Class;
+    TBaseRace Race;
+    TBaseSkill Skill;
+    TBaseFeat Feat;
+    TBaseSpell Spell;
+    TDNDItem Item;
+    TWeapon Weapon;
+    TLanguage Language;
+    TDomain Domain;
+    TClassAbility ClassAbility;
+    TRaceAbility RaceAbility;
+    TTrainedSkill TrainedSkill{nullptr, nullptr};
+    TSpellLevel SpellLevel;
+};
+const TFresh& Fresh() {
+    static const TFresh fresh;
+    return fresh;
+}
+
+// ---- Export: members become JSON values, defaults left out
+
+class TWriter {
+public:
+    static constexpr bool Reading = false;
+    json Out = json::object();
+
+    void Int(const char* key, const int32_t& value, int32_t def, bool always = false) {
+        if (always || value != def) Out[key] = value;
+    }
+    template <class Set> void IntAt(const char* key, int32_t value, int32_t def, Set&&) {
+        if (value != def) Out[key] = value;
+    }
+    void Double(const char* key, const double& value, double def) {
+        if (value != def || std::signbit(value) != std::signbit(def)) Out[key] = value;
+    }
+    void Bool(const char* key, const bool& value, bool def) {
+        if (value != def) Out[key] = value;
+    }
+    void Str(const char* key, const std::string& value, bool always = false) {
+        if (always || !value.empty()) Out[key] = Utf8(value);
+    }
+    void Name(TPrimalDNDObject& object, bool always) { Str("Name", object.StoredName(), always); }
+    void Enum(const char* key, const int32_t& value, const TNames& names, int32_t def, bool always = false) {
+        if (!always && value == def) return;
+        if (value >= 0 && value < names.Count)
+            Out[key] = names.Names[value];
+        else
+            Out[key] = value;
+    }
+    void Bits(const char* key, const int32_t& value, const TNames& names, int32_t hidden = 0) {
+        json list = json::array();
+        const auto bits = static_cast<uint32_t>(value & ~hidden);
+        for (int32_t bit = 0; bit < 32; ++bit)
+            if (bits & (1u << bit)) list.push_back(BitName(bit, names));
+        if (!list.empty()) Out[key] = std::move(list);
+    }
+    void Strings(const char* key, const std::vector<std::string>& values, bool always = false) {
+        if (values.empty() && !always) return;
+        json list = json::array();
+        for (const std::string& v : values)
+            list.push_back(Utf8(v));
+        Out[key] = std::move(list);
+    }
+    template <class Get, class Def, class Set> void IntArray(const char* key, int32_t n, Get get, Def def, Set&&) {
+        int32_t last = -1;
+        for (int32_t i = 0; i < n; ++i)
+            if (get(i) != def(i)) last = i;
+        if (last < 0) return;
+        json list = json::array();
+        for (int32_t i = 0; i <= last; ++i)
+            list.push_back(get(i));
+        Out[key] = std::move(list);
+    }
+    template <class Fill> void Object(const char* key, Fill fill) {
+        TWriter sub;
+        fill(sub);
+        if (!sub.Out.empty()) Out[key] = std::move(sub.Out);
+    }
+    template <class T> void Names(const char* key, const TPrimalDNDList<T>& list) {
+        if (list.IsEmpty()) return;
+        json names = json::array();
+        for (T* object : list)
+            names.push_back(Utf8(object->GetName()));
+        Out[key] = std::move(names);
+    }
+    void Feats(const char* key, const TBaseFeatList& list) {
+        if (list.IsEmpty()) return;
+        json entries = json::array();
+        for (int32_t i = 0; i < list.Count(); ++i) {
+            json entry = json::object();
+            entry["Name"] = Utf8(list[i]->GetName());
+            if (list.GetEntryValue(i) != 0) entry["EntryValue"] = list.GetEntryValue(i);
+            entries.push_back(std::move(entry));
+        }
+        Out[key] = std::move(entries);
+    }
+    template <class T> void Ref(const char* key, T* const& object, bool /*required*/) {
+        if (object) Out[key] = Utf8(object->GetName());
+    }
+    // Records of a list, each an object (an empty record is {}).
+    template <class Range, class Make, class Fill> void Records(const char* key, const Range& range, Make&&, Fill fill) {
+        json list = json::array();
+        for (const auto& entry : range) {
+            TWriter sub;
+            fill(sub, *entry);
+            list.push_back(std::move(sub.Out));
+        }
+        if (!list.empty()) Out[key] = std::move(list);
+    }
+    // A fixed number of records; trailing empty ones are left out.
+    template <class Fill> void Fixed(const char* key, int32_t n, Fill fill) {
+        json list = json::array();
+        size_t used = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            TWriter sub;
+            fill(sub, i);
+            if (!sub.Out.empty()) used = static_cast<size_t>(i) + 1;
+            list.push_back(std::move(sub.Out));
+        }
+        if (used == 0) return;
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(used), list.end());
+        Out[key] = std::move(list);
+    }
+};
+
+// ---- Import: JSON values become members, every problem recorded
+
+struct TImport {
+    TWorld& World;
+    bool AllowDangling;
+    std::vector<TCampaignTextError>& Errors;
+    std::string File;
+
+    void Error(const std::string& pointer, const std::string& reason) { Errors.push_back({File, pointer, reason}); }
+
+    template <class T> static const char* KindName() {
+        if constexpr (std::is_same_v<T, TBaseSkill>) return "skill";
+        else if constexpr (std::is_same_v<T, TBaseFeat>) return "feat";
+        else if constexpr (std::is_same_v<T, TLanguage>) return "language";
+        else if constexpr (std::is_same_v<T, TWeapon>) return "weapon";
+        else return "class";
+    }
+    template <class T> T* Resolve(const std::string& name) {
+        TWorld& w = World;
+        if constexpr (std::is_same_v<T, TBaseSkill>) return AllowDangling ? w.FindOrCreateSkill(name) : w.FindSkill(name);
+        else if constexpr (std::is_same_v<T, TBaseFeat>) return AllowDangling ? w.FindOrCreateFeat(name) : w.FindFeat(name);
+        else if constexpr (std::is_same_v<T, TLanguage>)
+            return AllowDangling ? w.FindOrCreateLanguage(name) : w.FindLanguage(name);
+        else if constexpr (std::is_same_v<T, TWeapon>)
+            return AllowDangling ? w.FindOrCreateWeapon(name) : w.FindWeapon(name);
+        else return AllowDangling ? w.FindOrCreateClass(name) : w.FindClass(name);
+    }
+};
+
+std::string EscapePointer(const std::string& key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+    return out;
+}
+
+class TReader {
+public:
+    static constexpr bool Reading = true;
+
+    TReader(TImport& import, const json& in, std::string pointer)
+        : FImport(import), FIn(in), FPointer(std::move(pointer)) {}
+
+    // Every key of the object that no member asked for is an error.
+    void CheckKeys() {
+        for (auto it = FIn.begin(); it != FIn.end(); ++it) {
+            const std::string& key = it.key();
+            if (std::none_of(FAsked.begin(), FAsked.end(), [&](const char* k) { return key == k; }))
+                FImport.Error(FPointer + "/" + EscapePointer(key), "unknown key");
+        }
+    }
+    const std::string& Pointer() const { return FPointer; }
+
+    void Int(const char* key, int32_t& value, int32_t /*def*/, bool /*always*/ = false) {
+        if (const json* v = Get(key)) ToInt(*v, Where(key), value);
+    }
+    template <class Set> void IntAt(const char* key, int32_t, int32_t, Set&& set) {
+        int32_t value = 0;
+        if (const json* v = Get(key); v && ToInt(*v, Where(key), value)) set(value);
+    }
+    void Double(const char* key, double& value, double /*def*/) {
+        const json* v = Get(key);
+        if (!v) return;
+        if (v->is_number())
+            value = v->get<double>();
+        else
+            FImport.Error(Where(key), "expected a number");
+    }
+    void Bool(const char* key, bool& value, bool /*def*/) {
+        const json* v = Get(key);
+        if (!v) return;
+        if (v->is_boolean())
+            value = v->get<bool>();
+        else
+            FImport.Error(Where(key), "expected true or false");
+    }
+    void Str(const char* key, std::string& value, bool /*always*/ = false) {
+        if (const json* v = Get(key)) ToText(*v, Where(key), value);
+    }
+    void Name(TPrimalDNDObject& object, bool /*always*/) {
+        std::string name = object.StoredName();
+        if (const json* v = Get("Name"); v && ToText(*v, Where("Name"), name)) object.SetName(name);
+    }
+    void Enum(const char* key, int32_t& value, const TNames& names, int32_t /*def*/, bool /*always*/ = false) {
+        const json* v = Get(key);
+        if (!v) return;
+        if (v->is_string()) {
+            const std::string& text = v->get_ref<const std::string&>();
+            for (int32_t i = 0; i < names.Count; ++i)
+                if (text == names.Names[i]) {
+                    value = i;
+                    return;
+                }
+            FImport.Error(Where(key), "unknown value \"" + text + "\" (one of " + Choices(names) + ")");
+            return;
+        }
+        if (!v->is_number_integer()) {
+            FImport.Error(Where(key), "expected one of " + Choices(names));
+            return;
+        }
+        ToInt(*v, Where(key), value);
+    }
+    void Bits(const char* key, int32_t& value, const TNames& names, int32_t /*hidden*/ = 0) {
+        const json* v = Get(key);
+        if (!v) return;
+        if (!v->is_array()) {
+            FImport.Error(Where(key), "expected a list of flag names");
+            return;
+        }
+        uint32_t bits = 0;
+        for (size_t i = 0; i < v->size(); ++i) {
+            const json& flag = (*v)[i];
+            const std::string at = Where(key) + "/" + std::to_string(i);
+            if (!flag.is_string()) {
+                FImport.Error(at, "expected a flag name");
+                continue;
+            }
+            int32_t bit = -1;
+            for (int32_t b = 0; b < 32 && bit < 0; ++b)
+                if (flag.get_ref<const std::string&>() == BitName(b, names)) bit = b;
+            if (bit < 0)
+                FImport.Error(at, "unknown flag \"" + flag.get<std::string>() + "\" (one of " + Choices(names) + ")");
+            else
+                bits |= 1u << bit;
+        }
+        value = static_cast<int32_t>(bits);
+    }
+    void Strings(const char* key, std::vector<std::string>& values, bool /*always*/ = false) {
+        const json* v = Get(key);
+        if (!v) return;
+        if (!v->is_array()) {
+            FImport.Error(Where(key), "expected a list of strings");
+            return;
+        }
+        values.clear();
+        for (size_t i = 0; i < v->size(); ++i) {
+            std::string text;
+            if (ToText((*v)[i], Where(key) + "/" + std::to_string(i), text)) values.push_back(std::move(text));
+        }
+    }
+    template <class Get_, class Def, class Set> void IntArray(const char* key, int32_t n, Get_&&, Def&&, Set set) {
+        const json* v = Get(key);
+        if (!v) return;
+        if (!v->is_array()) {
+            FImport.Error(Where(key), "expected a list of at most " + std::to_string(n) + " integers");
+            return;
+        }
+        if (v->size() > static_cast<size_t>(n)) {
+            FImport.Error(Where(key), "out of range: at most " + std::to_string(n) + " entries, not " +
+                                          std::to_string(v->size()));
+            return;
+        }
+        for (size_t i = 0; i < v->size(); ++i) {
+            int32_t value = 0;
+            if (ToInt((*v)[i], Where(key) + "/" + std::to_string(i), value)) set(static_cast<int32_t>(i), value);
+        }
+    }
+    template <class Fill> void Object(const char* key, Fill fill) {
+        const json* v = Get(key);
+        if (!v) return;
+        if (!v->is_object()) {
+            FImport.Error(Where(key), "expected an object");
+            return;
+        }
+        TReader sub(FImport, *v, Where(key));
+        fill(sub);
+        sub.CheckKeys();
+    }
+    template <class T> void Names(const char* key, TPrimalDNDList<T>& list) {
+        const json* v = Get(key);
+        if (!v) return;
+        if (!v->is_array()) {
+            FImport.Error(Where(key), std::string("expected a list of ") + TImport::KindName<T>() + " names");
+            return;
+        }
+        list.Clear();
+        for (size_t i = 0; i < v->size(); ++i)
+            if (T* object = Resolve<T>((*v)[i], Where(key) + "/" + std::to_string(i))) list.Add(object);
+    }
+    void Feats(const char* key, TBaseFeatList& list) {
+        const json* v = Get(key);
+        if (!v) return;
+        if (!v->is_array()) {
+            FImport.Error(Where(key), "expected a list of feat entries");
+            return;
+        }
+        list.Clear();
+        for (size_t i = 0; i < v->size(); ++i) {
+            const json& entry = (*v)[i];
+            const std::string at = Where(key) + "/" + std::to_string(i);
+            if (!entry.is_object()) {
+                FImport.Error(at, "expected a feat entry {\"Name\": ..., \"EntryValue\": ...}");
+                continue;
+            }
+            TReader sub(FImport, entry, at);
+            TBaseFeat* feat = nullptr;
+            int32_t number = 0;
+            sub.Ref("Name", feat, true);
+            sub.Int("EntryValue", number, 0);
+            sub.CheckKeys();
+            if (feat) list.SetEntryValue(list.AddFeat(feat), number);
+        }
+    }
+    template <class T> void Ref(const char* key, T*& object, bool required) {
+        const json* v = Get(key);
+        if (!v) {
+            if (required) FImport.Error(FPointer, std::string("missing ") + key);
+            return;
+        }
+        if (T* found = Resolve<T>(*v, Where(key))) object = found;
+    }
+    template <class Range, class Make, class Fill> void Records(const char* key, const Range&, Make make, Fill fill) {
+        const json* v = Get(key);
+        if (!v) return;
+        if (!v->is_array()) {
+            FImport.Error(Where(key), "expected a list of objects");
+            return;
+        }
+        for (size_t i = 0; i < v->size(); ++i) {
+            const std::string at = Where(key) + "/" + std::to_string(i);
+            if (!(*v)[i].is_object()) {
+                FImport.Error(at, "expected an object");
+                continue;
+            }
+            TReader sub(FImport, (*v)[i], at);
+            fill(sub, *make());
+            sub.CheckKeys();
+        }
+    }
+    template <class Fill> void Fixed(const char* key, int32_t n, Fill fill) {
+        const json* v = Get(key);
+        if (!v) return;
+        if (!v->is_array()) {
+            FImport.Error(Where(key), "expected a list of objects");
+            return;
+        }
+        if (v->size() > static_cast<size_t>(n)) {
+            FImport.Error(Where(key), "out of range: at most " + std::to_string(n) + " entries, not " +
+                                          std::to_string(v->size()));
+            return;
+        }
+        for (size_t i = 0; i < v->size(); ++i) {
+            const std::string at = Where(key) + "/" + std::to_string(i);
+            if (!(*v)[i].is_object()) {
+                FImport.Error(at, "expected an object");
+                continue;
+            }
+            TReader sub(FImport, (*v)[i], at);
+            fill(sub, static_cast<int32_t>(i));
+            sub.CheckKeys();
+        }
+    }
+
+private:
+    const json* Get(const char* key) {
+        FAsked.push_back(key);
+        auto it = FIn.find(key);
+        return it == FIn.end() ? nullptr : &*it;
+    }
+    std::string Where(const char* key) const { return FPointer + "/" + key; }
+    static std::string Choices(const TNames& names) {
+        std::string text;
+        for (int32_t i = 0; i < names.Count; ++i)
+            text += (i ? ", \"" : "\"") + std::string(names.Names[i]) + "\"";
+        return text;
+    }
+    bool ToInt(const json& v, const std::string& at, int32_t& out) {
+        if (!v.is_number_integer()) {
+            FImport.Error(at, "expected an integer");
+            return false;
+        }
+        const bool fits = v.is_number_unsigned()
+                              ? v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+                              : v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                                    v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+        if (!fits) {
+            FImport.Error(at, "out of range: " + v.dump() + " is not a 32-bit integer");
+            return false;
+        }
+        out = static_cast<int32_t>(v.get<int64_t>());
+        return true;
+    }
+    bool ToText(const json& v, const std::string& at, std::string& out) {
+        if (!v.is_string()) {
+            FImport.Error(at, "expected a string");
+            return false;
+        }
+        std::string problem;
+        if (!Utf8ToAnsiExact(v.get_ref<const std::string&>(), out, problem)) {
+            FImport.Error(at, problem);
+            return false;
+        }
+        return true;
+    }
+    template <class T> T* Resolve(const json& v, const std::string& at) {
+        std::string name;
+        if (!ToText(v, at, name)) return nullptr;
+        T* found = FImport.Resolve<T>(name);
+        if (!found) FImport.Error(at, std::string("no ") + TImport::KindName<T>() + " named \"" + v.get<std::string>() + "\"");
+        return found;
+    }
+
+    TImport& FImport;
+    const json& FIn;
+    std::string FPointer;
+    std::vector<const char*> FAsked;
+};
+
+// ---- Members of each record, in the order the export writes them. One definition serves both
+// directions: the writer compares with the fresh object `f`, the reader fills `o` (f is unused).
+
+template <class V> void CommonHead(V& v, TPrimalDNDObject& o, const TPrimalDNDObject& f, bool entry) {
+    v.Name(o, entry);
+    v.Int("Tag", o.Tag, f.Tag);
+    v.Int("Group", o.Group, f.Group);
+    v.Double("Value", o.Value, f.Value);
+    v.Int("ImageIndex", o.ImageIndex, f.ImageIndex, entry);
+}
+
+template <class V> void CommonTail(V& v, TPrimalDNDObject& o) { v.Str("Description", o.Description); }
+
+template <class V> void OtherPointsMembers(V& v, TOtherPoints& o, const TOtherPoints& f) {
+#define VESSMARK_SCALAR(Name) v.IntAt(#Name, o.Name(), f.Name(), [&](int32_t x) { o.Set##Name(x); })
+#define VESSMARK_ARRAY(Name, N)                                                                                \
+    v.IntArray(                                                                                                \
+        #Name, N, [&](int32_t i) { return o.Get##Name(i); }, [&](int32_t i) { return f.Get##Name(i); },        \
+        [&](int32_t i, int32_t x) { o.Set##Name(i, x); })
+    VESSMARK_SCALAR(SkillPoints);
+    VESSMARK_SCALAR(ClassFeats);
+    VESSMARK_SCALAR(ClassBonusFeats);
+    VESSMARK_SCALAR(ClassAbilities);
+    VESSMARK_SCALAR(HitPoints);
+    VESSMARK_SCALAR(GeneralAC);
+    VESSMARK_ARRAY(NonStackingAC, TOtherPoints::ACKinds);
+    VESSMARK_SCALAR(CharacterLevel);
+    VESSMARK_SCALAR(Speed);
+    VESSMARK_ARRAY(ToHit, TOtherPoints::AttackCount);
+    VESSMARK_ARRAY(Damage, TOtherPoints::AttackCount);
+    VESSMARK_ARRAY(BareHandToHit, TOtherPoints::AttackCount);
+    VESSMARK_ARRAY(Arcane, TOtherPoints::SpellLevels);
+    VESSMARK_ARRAY(KnownArcane, TOtherPoints::SpellLevels);
+    VESSMARK_SCALAR(Initiative);
+    VESSMARK_SCALAR(BonusCasterLevels);
+    VESSMARK_SCALAR(MagicResistance);
+    VESSMARK_ARRAY(AttackEnhancement, 3);
+    VESSMARK_ARRAY(DamageEnhancement, 3);
+    VESSMARK_SCALAR(Concealment);
+    VESSMARK_SCALAR(Cover);
+#undef VESSMARK_SCALAR
+#undef VESSMARK_ARRAY
+    v.Strings("Specials", o.Specials);
+}
+
+template <class V> void AbilitiesMembers(V& v, TAbilities& o, const TAbilities& f) {
+    for (int32_t i = 0; i < 6; ++i)
+        v.IntAt(AbilityKeys[0][i], o.GetBase(i), f.GetBase(i), [&](int32_t x) { o.SetBase(i, x); });
+    for (int32_t i = 0; i < 6; ++i)
+        v.IntAt(AbilityKeys[1][i], o.GetEnhancementValue(i), f.GetEnhancementValue(i),
+                [&](int32_t x) { o.SetEnhancementValue(i, x); });
+}
+
+template <class V> void SavingThrowsMembers(V& v, TSavingThrows& o, const TSavingThrows& f) {
+    static const char* const kinds[] = {"Base", "Enhancement", "Luck", "Misc"};
+    static const char* const saves[] = {"Fort", "Will", "Ref"};
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k;
+        for (const char* kind : kinds)
+            for (const char* save : saves)
+                k.push_back(std::string(save) + kind);
+        return k;
+    }();
+    for (int32_t k = 0; k < 4; ++k)
+        for (int32_t s = 0; s < 3; ++s) {
+            const auto kind = static_cast<TSavingThrows::Kind>(k);
+            const auto save = static_cast<TSavingThrows::Save>(s);
+            v.IntAt(keys[static_cast<size_t>(k * 3 + s)].c_str(), o.Get(kind, save), f.Get(kind, save),
+                    [&](int32_t x) { o.Set(kind, save, x); });
+        }
+}
+
+template <class V> void TrainedSkillMembers(V& v, TTrainedSkill& o, const TTrainedSkill& f) {
+    CommonHead(v, o, f, false);
+    v.Ref("BaseSkill", o.BaseSkill, true);
+    v.Double("Ranks", o.Ranks, f.Ranks);
+    v.Bool("CrossClass", o.CrossClass, f.CrossClass);
+    v.Str("SubSkill", o.SubSkill);
+    CommonTail(v, o);
+}
+
+template <class V> void AffectedMembers(V& v, TAffected& o, const TAffected& f);
+
+template <class V> void PrerequisitesMembers(V& v, TPrerequisites& o) {
+    const TPrerequisites& f = Fresh().Prerequisites;
+    CommonHead(v, o, f, false);
+    AffectedMembers(v, o, f);
+    CommonTail(v, o);
+}
+
+template <class V> void AffectedMembers(V& v, TAffected& o, const TAffected& f) {
+    v.Int("Extra", o.Extra, f.Extra);
+    v.Object("OtherPoints", [&](auto& sub) { OtherPointsMembers(sub, o.OtherPoints, f.OtherPoints); });
+    v.Object("Abilities", [&](auto& sub) { AbilitiesMembers(sub, o.Abilities, f.Abilities); });
+    v.Object("SavingThrows", [&](auto& sub) { SavingThrowsMembers(sub, o.SavingThrows, f.SavingThrows); });
+    v.Names("AutomaticLanguages", o.AutomaticLanguages);
+    v.Feats("AutomaticFeats", o.AutomaticFeats);
+    v.Feats("SelectableFeats", o.SelectableFeats);
+    v.Feats("SelectableBonusFeats", o.SelectableBonusFeats);
+    v.Records(
+        "Skills", o.Skills, [&] { return new TTrainedSkill(nullptr, &o.Skills); },
+        [&](auto& sub, TTrainedSkill& skill) { TrainedSkillMembers(sub, skill, Fresh().TrainedSkill); });
+    v.Names("SelectableLanguages", o.SelectableLanguages);
+    v.Names("AutomaticWeapons", o.AutomaticWeapons);
+    v.Names("TrainableWeapons", o.TrainableWeapons);
+    if (o.Prerequisites)
+        v.Object("Prerequisites", [&](auto& sub) { PrerequisitesMembers(sub, *o.Prerequisites); });
+}
+
+template <class V> void LanguageMembers(V& v, TLanguage& o) {
+    CommonHead(v, o, Fresh().Language, true);
+    CommonTail(v, o);
+}
+
+template <class V> void SkillMembers(V& v, TBaseSkill& o) {
+    const TBaseSkill& f = Fresh().Skill;
+    v.Name(o, true);
+    v.Enum("KeyAbility", o.KeyAbility, AbilityNames, f.KeyAbility);
+    v.Bool("ArmorCheckPenalty", o.ArmorCheckPenalty, f.ArmorCheckPenalty);
+    v.Bool("TrainedOnly", o.TrainedOnly, f.TrainedOnly);
+    v.Strings("SubSkills", o.SubSkills);
+    v.Names("SynergySkills", o.SynergySkills);
+}
+
+template <class V> void FeatMembers(V& v, TBaseFeat& o) {
+    const TBaseFeat& f = Fresh().Feat;
+    CommonHead(v, o, f, true);
+    v.Strings("Parameters", o.Parameters);
+    v.Bits("Options", o.Options, FeatOptionNames);
+    v.Str("ParameterSource", o.ParameterSource);
+    AffectedMembers(v, o, f);
+    CommonTail(v, o);
+}
+
+template <class V> void RaceMembers(V& v, TBaseRace& o) {
+    const TBaseRace& f = Fresh().Race;
+    CommonHead(v, o, f, true);
+    v.Str("FavoredClass", o.FavoredClass);
+    v.Enum("Size", o.Size, SizeNames, f.Size, true);
+    v.Records(
+        "RaceAbilities", o.RaceAbilities,
+        [&] {
+            TRaceAbility* ability = o.NewAbility();
+            o.RaceAbilities.Add(ability);
+            return ability;
+        },
+        [&](auto& sub, TRaceAbility& ability) {
+            CommonHead(sub, ability, Fresh().RaceAbility, false);
+            CommonTail(sub, ability);
+        });
+    v.Bits("RaceFlags", o.RaceFlags, RaceFlagNames);
+    v.Int("LevelAdjustment", o.LevelAdjustment, f.LevelAdjustment);
+    AffectedMembers(v, o, f);
+    CommonTail(v, o);
+}
+
+template <class V> void LevelMembers(V& v, TLevel& o, const TLevel& f) {
+    CommonHead(v, o, f, false);
+    v.Records(
+        "ClassAbilities", o.ClassAbilities,
+        [&] {
+            TClassAbility* ability = o.NewAbility();
+            o.ClassAbilities.Add(ability);
+            return ability;
+        },
+        [&](auto& sub, TClassAbility& ability) {
+            const TClassAbility& fa = Fresh().ClassAbility;
+            CommonHead(sub, ability, fa, false);
+            sub.Int("AbilityGroup", ability.AbilityGroup, fa.AbilityGroup);
+            sub.Bool("Optional", ability.Optional, fa.Optional);
+            CommonTail(sub, ability);
+        });
+    AffectedMembers(v, o, f);
+    CommonTail(v, o);
+}
+
+template <class V> void ClassMembers(V& v, TBaseClass& o) {
+    const TBaseClass& f = Fresh().Class;
+    CommonHead(v, o, f, true);
+    v.Names("CrossClassSkills", o.CrossClassSkills);
+    v.Names("ClassSkills", o.ClassSkills);
+    v.Bits("ProhibitedAlignments", o.ProhibitedAlignments, AlignmentNames);
+    v.Bool("MaySpecialise", o.MaySpecialise, f.MaySpecialise);
+    v.Bool("SelectDomains", o.SelectDomains, f.SelectDomains);
+    v.Int("HitDie", o.HitDie, f.HitDie);
+    v.Enum("CastingAbility", o.CastingAbility, AbilityNames, f.CastingAbility);
+    v.Bool("AddCharismaToSaves", o.AddCharismaToSaves, f.AddCharismaToSaves);
+    v.Bool("AddWisdomToAC", o.AddWisdomToAC, f.AddWisdomToAC);
+    v.Bool("GainDomainBonusSpell", o.GainDomainBonusSpell, f.GainDomainBonusSpell);
+    v.Int("GoldDice", o.GoldDice, f.GoldDice);
+    v.Int("GoldDieSize", o.GoldDieSize, f.GoldDieSize);
+    v.Int("GoldMultiplier", o.GoldMultiplier, f.GoldMultiplier);
+    v.Int("MonkUnarmedDamage", o.MonkUnarmedDamage, f.MonkUnarmedDamage);
+    v.Int("MonkFastMovement", o.MonkFastMovement, f.MonkFastMovement);
+    v.Int("AllClassSpells", o.AllClassSpells, f.AllClassSpells);
+    v.Int("MaxClassLevels", o.MaxClassLevels, f.MaxClassLevels);
+    v.Bool("DivineCaster", o.DivineCaster, f.DivineCaster);
+    v.Enum("ParentCasting", o.ParentCasting, ParentCastingNames, f.ParentCasting);
+    v.Bool("SpareFlag", o.SpareFlag, f.SpareFlag);
+    v.Str("AllowedRaces", o.AllowedRaces);
+    v.Strings("PrestigeScript", o.PrestigeScript);
+    v.Fixed("Levels", TBaseClass::LevelCount,
+            [&](auto& sub, int32_t i) { LevelMembers(sub, o.Levels(i + 1), f.Levels(i + 1)); });
+    AffectedMembers(v, o, f);
+    CommonTail(v, o);
+}
+
+template <class V> void SpellMembers(V& v, TBaseSpell& o) {
+    const TBaseSpell& f = Fresh().Spell;
+    CommonHead(v, o, f, true);
+    v.Str("School", o.School);
+    v.Records(
+        "SpellLevels", o.SpellLevels, [&] { return o.SpellLevels.Add(); },
+        [&](auto& sub, TSpellLevel& level) {
+            sub.Ref("BaseClass", level.BaseClass, false);
+            sub.Str("Domain", level.Domain);
+            sub.Int("Level", level.Level, 0, true);
+        });
+    v.Enum("SaveType", o.SaveType, SaveTypeNames, f.SaveType, true);
+    v.Enum("SaveEffect", o.SaveEffect, SaveEffectNames, f.SaveEffect, true);
+    v.Bits("SaveFlags", o.SaveFlags, SpellFlagNames);
+    v.Enum("SpellResistance", o.SpellResistance, SpellResistanceNames, f.SpellResistance, true);
+    v.Bits("SpellResistanceFlags", o.SpellResistanceFlags, SpellFlagNames);
+    v.Int("SpellSpare", o.SpellSpare, f.SpellSpare);
+    v.Bits("Components", o.Components, ComponentNames);
+    v.Str("Range", o.Range);
+    v.Str("CastTime", o.CastTime);
+    v.Str("Area", o.Area);
+    v.Str("Duration", o.Duration);
+    v.Str("Target", o.Target);
+    v.Str("Effect", o.Effect);
+    AffectedMembers(v, o, f);
+    CommonTail(v, o);
+}
+
+template <class V> void DomainMembers(V& v, TDomain& o) {
+    CommonHead(v, o, Fresh().Domain, true);
+    v.Object("Affects", [&](auto& sub) {
+        const TAffected& f = Fresh().Affected;
+        CommonHead(sub, *o.Affects, f, false);
+        AffectedMembers(sub, *o.Affects, f);
+        CommonTail(sub, *o.Affects);
+    });
+    CommonTail(v, o);
+}
+
+template <class V> void WeaponMembers(V& v, TWeapon& o) {
+    const TWeapon& f = Fresh().Weapon;
+    CommonHead(v, o, f, true);
+    v.Enum("Category", o.Category, CategoryNames, f.Category, true);
+    v.Enum("RangeKind", o.RangeKind, RangeKindNames, f.RangeKind, true);
+    v.Enum("WeaponSize", o.WeaponSize, WeaponSizeNames, f.WeaponSize, true);
+    v.Str("MartialForRace", o.MartialForRace);
+    CommonTail(v, o);
+}
+
+template <class V> void ItemMembers(V& v, TDNDItem& o) {
+    const TDNDItem& f = Fresh().Item;
+    CommonHead(v, o, f, true);
+    v.Object("Price", [&](auto& sub) {
+        sub.Int("Platinum", o.Price.Platinum, 0);
+        sub.Int("Gold", o.Price.Gold, 0);
+        sub.Int("Silver", o.Price.Silver, 0);
+        sub.Int("Copper", o.Price.Copper, 0);
+    });
+    v.Int("Weight", o.Weight, f.Weight);
+    v.Enum("ItemType", o.ItemType, ItemTypeNames, f.ItemType, true);
+    v.Enum("ItemSize", o.ItemSize, SizeNames, f.ItemSize, true);
+    v.Int("WearLocation", o.WearLocation, f.WearLocation);
+    v.Str("WeaponProficiency", o.WeaponProficiency);
+    // The materials bit is the file's own: set whenever an item is written.
+    v.Bits("Flags", o.Flags, ItemFlagNames, TDNDItem::HasMaterials);
+    v.Int("DamageDice", o.DamageDice, f.DamageDice);
+    v.Int("DamageDie", o.DamageDie, f.DamageDie);
+    v.Int("CritMultiplier", o.CritMultiplier, f.CritMultiplier);
+    v.Int("SecondaryDamageDice", o.SecondaryDamageDice, f.SecondaryDamageDice);
+    v.Int("SecondaryDamageDie", o.SecondaryDamageDie, f.SecondaryDamageDie);
+    v.Int("SecondaryCritMultiplier", o.SecondaryCritMultiplier, f.SecondaryCritMultiplier);
+    v.Int("CriticalRange", o.CriticalRange, f.CriticalRange);
+    v.Int("RangeIncrement", o.RangeIncrement, f.RangeIncrement);
+    v.Str("ArmorFeat", o.ArmorFeat);
+    v.Int("MaxDexBonus", o.MaxDexBonus, f.MaxDexBonus);
+    v.Int("CheckPenalty", o.CheckPenalty, f.CheckPenalty);
+    v.Int("ArcaneSpellFailure", o.ArcaneSpellFailure, f.ArcaneSpellFailure);
+    v.Int("SpeedPenalty30", o.SpeedPenalty30, f.SpeedPenalty30);
+    v.Int("SpeedPenalty20", o.SpeedPenalty20, f.SpeedPenalty20);
+    // A weapon shows what it is made of, a double weapon both ends, even when that is "None".
+    v.Enum("Material", o.Material, MaterialNames, f.Material, o.ItemType == 0);
+    v.Enum("MaterialOtherSide", o.MaterialOtherSide, MaterialNames, f.MaterialOtherSide, o.SecondaryDamageDice != 0);
+    v.Int("MaxCompositeBonus", o.MaxCompositeBonus, f.MaxCompositeBonus);
+    v.Enum("Enchantment", o.Enchantment, EnchantmentNames, f.Enchantment);
+    AffectedMembers(v, o, f);
+    CommonTail(v, o);
+}
+
+template <class V> void CampaignMembers(V& v, TWorld& w) {
+    v.Str("CampaignName", w.CampaignName, true);
+    v.Str("Author", w.Author, true);
+    v.Str("Email", w.Email, true);
+    v.Str("Url", w.Url, true);
+    v.Strings("ResourceGroups", w.ResourceGroups, true);
+    v.Int("CurrentGroup", w.CurrentGroup, 0, true);
+}
+
+// ---- Layout: one member per line in an entry; a value on one line when it fits in 100 columns
+
+void Inline(std::string& out, const json& v) {
+    if (v.is_object()) {
+        out += '{';
+        bool first = true;
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (!first) out += ", ";
+            first = false;
+            out += json(it.key()).dump();
+            out += ": ";
+            Inline(out, it.value());
+        }
+        out += '}';
+    } else if (v.is_array()) {
+        out += '[';
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i) out += ", ";
+            Inline(out, v[i]);
+        }
+        out += ']';
+    } else {
+        out += v.dump();
+    }
+}
+
+size_t CodePoints(const std::string& text) {
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void Dump(std::string& out, const json& v, size_t indent) {
+    std::string line;
+    Inline(line, v);
+    if (!v.is_structured() || CodePoints(line) + indent <= 100) {
+        out += line;
+        return;
+    }
+    const std::string pad(indent + 2, ' ');
+    out += v.is_object() ? "{\n" : "[\n";
+    bool first = true;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        if (!first) out += ",\n";
+        first = false;
+        out += pad;
+        if (v.is_object()) {
+            out += json(it.key()).dump();
+            out += ": ";
+        }
+        Dump(out, it.value(), indent + 2);
+    }
+    out += '\n';
+    out += std::string(indent, ' ');
+    out += v.is_object() ? '}' : ']';
+}
+
+void DumpMembers(std::string& out, const json& entry, size_t indent) {
+    const std::string pad(indent, ' ');
+    bool first = true;
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        if (!first) out += ",\n";
+        first = false;
+        out += pad;
+        out += json(it.key()).dump();
+        out += ": ";
+        Dump(out, it.value(), indent);
+    }
+}
+
+template <class T, class Members> std::string ListFile(const TPrimalDNDList<T>& list, Members members) {
+    if (list.IsEmpty()) return "[]\n";
+    std::string out = "[\n";
+    bool first = true;
+    for (T* object : list) {
+        TWriter w;
+        members(w, *object);
+        if (!first) out += ",\n";
+        first = false;
+        out += "  {\n";
+        DumpMembers(out, w.Out, 4);
+        out += "\n  }";
+    }
+    out += "\n]\n";
+    return out;
+}
+
+// ---- Import of one list: pass 1 makes the objects, so that references can point anywhere
+
+struct TListFile {
+    std::string File;
+    json Entries; // the entries whose objects were made, in order
+    std::vector<TPrimalDNDObject*> Objects;
+    std::vector<size_t> Index; // of each entry in the file
+};
+
+template <class T> T* MakeObject(TWorld& world) {
+    if constexpr (std::is_same_v<T, TDNDItem>) {
+        return new T(); // the item list owns its items
+    } else {
+        return world.Adopt(std::make_unique<T>());
+    }
+}
+
+std::vector<TCampaignTextError> ImportFiles(const TCampaignTextFiles& files, TWorld& world, bool allowDangling) {
+    std::vector<TCampaignTextError> errors;
+    auto parse = [&](const std::string& file, json& out) {
+        auto it = files.find(file);
+        if (it == files.end()) return false;
+        try {
+            out = json::parse(it->second);
+        } catch (const json::parse_error& e) {
+            std::string what = e.what();
+            if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
+            errors.push_back({file, "", "not valid JSON: " + what});
+            return false;
+        }
+        return true;
+    };
+
+    json campaign;
+    if (parse("campaign.json", campaign)) {
+        TImport import{world, allowDangling, errors, "campaign.json"};
+        if (!campaign.is_object()) {
+            import.Error("", "expected an object");
+        } else {
+            TReader r(import, campaign, "");
+            CampaignMembers(r, world);
+            r.CheckKeys();
+        }
+    }
+
+    std::vector<TListFile> lists;
+    // Pass 1: every entry's object, named, in its list; duplicates and entries without a name fail.
+    auto pass1 = [&]<class T>(const char* file, TPrimalDNDList<T>& list, bool uniqueNames) {
+        TListFile lf;
+        lf.File = file;
+        json entries;
+        if (parse(file, entries)) {
+            TImport import{world, allowDangling, errors, file};
+            if (!entries.is_array()) {
+                import.Error("", "expected a list of entries");
+            } else {
+                std::unordered_map<std::string, size_t> seen;
+                for (size_t i = 0; i < entries.size(); ++i) {
+                    json& entry = entries[i];
+                    const std::string at = "/" + std::to_string(i);
+                    if (!entry.is_object()) {
+                        import.Error(at, "expected an object");
+                        continue;
+                    }
+                    auto name = entry.find("Name");
+                    if (name == entry.end()) {
+                        import.Error(at, "missing Name");
+                        continue;
+                    }
+                    std::string ansi, problem;
+                    if (!name->is_string()) {
+                        import.Error(at + "/Name", "expected a string");
+                        continue;
+                    }
+                    if (!Utf8ToAnsiExact(name->get_ref<const std::string&>(), ansi, problem)) {
+                        import.Error(at + "/Name", problem);
+                        continue;
+                    }
+                    if (uniqueNames) {
+                        auto [first, fresh] = seen.emplace(ansi, i);
+                        if (!fresh) {
+                            import.Error(at + "/Name", "duplicate name \"" + name->get<std::string>() +
+                                                           "\" (first at /" + std::to_string(first->second) + ")");
+                            continue;
+                        }
+                    }
+                    T* object = MakeObject<T>(world);
+                    object->SetName(ansi);
+                    object->Group = world.CurrentGroup;
+                    list.Add(object);
+                    lf.Objects.push_back(object);
+                    lf.Index.push_back(i);
+                    lf.Entries.push_back(std::move(entry));
+                }
+            }
+        }
+        lists.push_back(std::move(lf));
+    };
+    pass1.operator()<TLanguage>("languages.json", world.Languages, true);
+    pass1.operator()<TBaseSkill>("skills.json", world.Skills, true);
+    pass1.operator()<TBaseFeat>("feats.json", world.Feats, true);
+    pass1.operator()<TBaseRace>("races.json", world.Races, true);
+    pass1.operator()<TBaseClass>("classes.json", world.Classes, true);
+    pass1.operator()<TBaseSpell>("spells.json", world.Spells, true);
+    pass1.operator()<TDomain>("domains.json", world.Domains, true);
+    pass1.operator()<TWeapon>("weapons.json", world.Weapons, true);
+    // Items are never looked up by name: two may share one.
+    pass1.operator()<TDNDItem>("items.json", world.Items, false);
+
+    // Pass 2: the members.
+    auto pass2 = [&]<class T>(TListFile& lf, auto members) {
+        TImport import{world, allowDangling, errors, lf.File};
+        for (size_t i = 0; i < lf.Objects.size(); ++i) {
+            TReader r(import, lf.Entries[i], "/" + std::to_string(lf.Index[i]));
+            members(r, *static_cast<T*>(lf.Objects[i]));
+            r.CheckKeys();
+        }
+    };
+    auto run = [&]<class T>(size_t index, auto members) { pass2.template operator()<T>(lists[index], members); };
+    run.operator()<TLanguage>(0, [](auto& r, TLanguage& o) { LanguageMembers(r, o); });
+    run.operator()<TBaseSkill>(1, [](auto& r, TBaseSkill& o) { SkillMembers(r, o); });
+    run.operator()<TBaseFeat>(2, [](auto& r, TBaseFeat& o) { FeatMembers(r, o); });
+    run.operator()<TBaseRace>(3, [](auto& r, TBaseRace& o) { RaceMembers(r, o); });
+    run.operator()<TBaseClass>(4, [](auto& r, TBaseClass& o) { ClassMembers(r, o); });
+    run.operator()<TBaseSpell>(5, [](auto& r, TBaseSpell& o) { SpellMembers(r, o); });
+    run.operator()<TDomain>(6, [](auto& r, TDomain& o) { DomainMembers(r, o); });
+    run.operator()<TWeapon>(7, [](auto& r, TWeapon& o) { WeaponMembers(r, o); });
+    run.operator()<TDNDItem>(8, [](auto& r, TDNDItem& o) { ItemMembers(r, o); });
+    return errors;
+}
+
+} // namespace
+
+TCampaignTextFiles ExportCampaignText(const TWorld& constWorld) {
+    // The member lists serve reading too, so they take objects they could change; writing never does.
+    TWorld& world = const_cast<TWorld&>(constWorld);
+    TCampaignTextFiles files;
+    {
+        TWriter w;
+        CampaignMembers(w, world);
+        std::string out = "{\n";
+        DumpMembers(out, w.Out, 2);
+        out += "\n}\n";
+        files["campaign.json"] = std::move(out);
+    }
+    files["languages.json"] = ListFile(world.Languages, [](auto& w, TLanguage& o) { LanguageMembers(w, o); });
+    files["skills.json"] = ListFile(world.Skills, [](auto& w, TBaseSkill& o) { SkillMembers(w, o); });
+    files["feats.json"] = ListFile(world.Feats, [](auto& w, TBaseFeat& o) { FeatMembers(w, o); });
+    files["races.json"] = ListFile(world.Races, [](auto& w, TBaseRace& o) { RaceMembers(w, o); });
+    files["classes.json"] = ListFile(world.Classes, [](auto& w, TBaseClass& o) { ClassMembers(w, o); });
+    files["spells.json"] = ListFile(world.Spells, [](auto& w, TBaseSpell& o) { SpellMembers(w, o); });
+    files["domains.json"] = ListFile(world.Domains, [](auto& w, TDomain& o) { DomainMembers(w, o); });
+    files["weapons.json"] = ListFile(world.Weapons, [](auto& w, TWeapon& o) { WeaponMembers(w, o); });
+    files["items.json"] = ListFile(world.Items, [](auto& w, TDNDItem& o) { ItemMembers(w, o); });
+    return files;
+}
+
+void WriteCampaignText(const TWorld& world, const fs::path& folder) {
+    const TCampaignTextFiles files = ExportCampaignText(world);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw std::runtime_error(folder.string() + ": cannot make the folder: " + ec.message());
+    for (const auto& [name, text] : files) {
+        const fs::path target = folder / name;
+        const fs::path temporary = folder / (name + ".tmp");
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            out.flush();
+            if (!out) {
+                fs::remove(temporary, ec);
+                throw std::runtime_error(target.string() + ": cannot write the file");
+            }
+        }
+        fs::rename(temporary, target, ec);
+        if (ec) {
+            fs::remove(temporary, ec);
+            throw std::runtime_error(target.string() + ": cannot write the file: " + ec.message());
+        }
+    }
+}
+
+std::vector<TCampaignTextError> ImportCampaignText(const TCampaignTextFiles& files, TWorld& world,
+                                                   bool allowDangling) {
+    return ImportFiles(files, world, allowDangling);
+}
+
+std::vector<TCampaignTextError> ReadCampaignText(const fs::path& folder, TWorld& world, bool allowDangling) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return {{folder.string(), "", "no such folder"}};
+    std::vector<TCampaignTextError> errors;
+    TCampaignTextFiles files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".json") continue;
+        if (std::none_of(std::begin(CampaignTextFileNames), std::end(CampaignTextFileNames),
+                         [&](const char* known) { return name == known; })) {
+            errors.push_back({name, "", "not a campaign file (a misspelt name?)"});
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) {
+            errors.push_back({name, "", "cannot read the file"});
+            continue;
+        }
+        files[name] = std::move(text);
+    }
+    if (ec) return {{folder.string(), "", "cannot read the folder: " + ec.message()}};
+    std::vector<TCampaignTextError> more = ImportFiles(files, world, allowDangling);
+    errors.insert(errors.end(), more.begin(), more.end());
+    return errors;
+}
