@@ -6,6 +6,7 @@
 
 #include "campaign/CampaignText.h"
 #include "campaign/World.h"
+#include "fuzz/CampaignTextInput.h"
 #include "model/Classes.h"
 #include "model/Domains.h"
 #include "model/Feats.h"
@@ -443,3 +444,24 @@ TEST(CampaignText, WrittenFolderReadsBack) {
 }
 
 } // namespace
+
+// The fuzzer's seeds and every input it found failing import or list errors; what imports exports to
+// text that imports again to the same text.
+TEST(CampaignText, FuzzerSeedsImportOrListErrors) {
+    int files = 0, imported = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(VESSMARK_TEST_DATA) / "campaign_text")) {
+        const TCampaignTextFiles input = SplitCampaignTextInput(ReadBytes(entry.path()));
+        for (bool allowDangling : {false, true}) {
+            TWorld world;
+            if (!ImportCampaignText(input, world, allowDangling).empty()) continue;
+            ++imported;
+            const TCampaignTextFiles text = ExportCampaignText(world);
+            TWorld again;
+            EXPECT_TRUE(ImportCampaignText(text, again, false).empty()) << entry.path();
+            EXPECT_TRUE(ExportCampaignText(again) == text) << entry.path();
+        }
+        ++files;
+    }
+    EXPECT_GE(files, 3);
+    EXPECT_GE(imported, 4); // the good seeds, with and without dangling names allowed
+}
