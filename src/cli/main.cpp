@@ -92,9 +92,11 @@ int CampaignImport(const std::string& folder, const std::string& file, bool allo
     TWorld world;
     const std::vector<TCampaignTextError> errors = ReadCampaignText(folder, world, allowDangling);
     if (!errors.empty()) {
-        for (const TCampaignTextError& error : errors)
-            std::cerr << Program << ": " << (fs::path(folder) / error.File).string()
-                      << (error.Pointer.empty() ? "" : ": " + error.Pointer) << ": " << error.Reason << '\n';
+        for (TCampaignTextError error : errors) {
+            // Errors of a file name it within the folder; an error of the folder names the folder.
+            if (error.File != folder) error.File = (fs::path(folder) / error.File).string();
+            std::cerr << Program << ": " << error.Text() << '\n';
+        }
         std::cerr << Program << ": " << errors.size() << (errors.size() == 1 ? " error" : " errors") << ", "
                   << file << " not written\n";
         return 1;
