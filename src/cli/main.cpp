@@ -4,6 +4,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,11 +67,19 @@ int Run(const std::string& file, bool json, const std::function<std::optional<TR
     return Flush() ? 0 : 1;
 }
 
-int CampaignInfo(const std::string& file, bool json) {
+int CampaignInfo(const std::string& file, bool json, const std::optional<std::string>& featName) {
     return Run(file, json, [&]() -> std::optional<TReport> {
         TWorld world;
         if (!world.LoadFromFile(file)) return std::nullopt;
-        return CampaignReport(world);
+        TReport report = CampaignReport(world);
+        if (featName) {
+            const TBaseFeat* feat = world.FindFeat(Utf8ToAnsi(*featName));
+            if (!feat)
+                throw std::runtime_error("the campaign \"" + AnsiToUtf8(world.CampaignName) +
+                                         "\" has no feat named \"" + *featName + "\"");
+            report["Feat"] = FeatReport(world, *feat);
+        }
+        return report;
     });
 }
 
@@ -208,6 +217,9 @@ int main(int argc, char** argv) {
     bool campaignJson = false;
     info->add_option("FILE", campaignFile, "Campaign world file (.vw3)")->required();
     info->add_flag("--json", campaignJson, "Print one JSON object");
+    std::string infoFeat;
+    CLI::Option* infoFeatOption =
+        info->add_option("--feat", infoFeat, "Also show this feat: its resource group and hint text");
 
     CLI::App* exportCommand =
         campaign->add_subcommand("export", "Write the campaign as a folder of JSON files, one per list");
@@ -261,7 +273,9 @@ int main(int argc, char** argv) {
         // Help and version end well; every other parse failure is a usage error.
         return app.exit(e) == 0 ? 0 : 2;
     }
-    if (info->parsed()) return CampaignInfo(campaignFile, campaignJson);
+    if (info->parsed())
+        return CampaignInfo(campaignFile, campaignJson,
+                            infoFeatOption->count() ? std::optional<std::string>(infoFeat) : std::nullopt);
     if (exportCommand->parsed()) return CampaignExport(exportFile, exportFolder);
     if (importCommand->parsed()) return CampaignImport(importFolder, importFile, allowDangling);
     if (show->parsed()) return CharacterShow(characterFile, campaignDir, characterJson);

@@ -716,6 +716,15 @@ TEST_F(Cli, CampaignExportAndImportRoundTrip) {
     TWorld w;
     ASSERT_TRUE(w.LoadFromFile(copy));
     EXPECT_EQ(w.FindFeat("Dodge")->Description, "Sidestep \x97 fast."); // the dash in the code page
+    TResult info = Run({"campaign", "info", copy.string(), "--feat", "Dodge"});
+    ASSERT_EQ(info.Code, 0) << info.Err;
+    const std::vector<std::string> lines = Lines(info.Out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  Description: Sidestep \xE2\x80\x94 fast."), lines.end())
+        << info.Out;
+    TResult unknown = Run({"campaign", "info", copy.string(), "--feat", "Dodgy"});
+    EXPECT_EQ(unknown.Code, 1);
+    EXPECT_EQ(unknown.Err, "vessmark-cli: " + copy.string() +
+                               ": the campaign \"Realm of the \xE2\x82\xACuro\" has no feat named \"Dodgy\"\n");
 }
 
 // Every error of the folder is listed with file and JSON pointer, and nothing is written.
