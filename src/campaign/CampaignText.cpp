@@ -1,6 +1,9 @@
 #include "campaign/CampaignText.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 #include <unordered_map>
 
@@ -107,109 +111,196 @@ const TFresh& Fresh() {
     return fresh;
 }
 
-// ---- Export: members become JSON values, defaults left out
+// ---- Export: members become a light tree of JSON values, defaults left out
+
+// JSON text as Python's json.dumps writes it, which the core rules conversion scripts use too.
+void AppendString(std::string& out, const std::string& text) {
+    out += '"';
+    size_t plain = 0; // start of the run of characters that need no escape
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text, plain, i - plain);
+        plain = i + 1;
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+        }
+        }
+    }
+    out.append(text, plain, std::string::npos);
+    out += '"';
+}
+
+size_t CodePoints(const std::string& text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(),
+                                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// A JSON value on its way out: a scalar's text, or an object's or array's items (an object's keys are
+// member names, string literals). Width is the length of its one-line form in characters.
+struct TNode {
+    enum class TKind : uint8_t { Scalar, Object, Array };
+    TKind Kind = TKind::Object;
+    std::string Text;
+    std::vector<const char*> Keys;
+    std::vector<TNode> Items;
+    size_t Width = 2; // "{}"
+
+    static TNode Array() {
+        TNode node;
+        node.Kind = TKind::Array;
+        return node;
+    }
+    static TNode Scalar(std::string text) {
+        TNode node;
+        node.Kind = TKind::Scalar;
+        node.Width = CodePoints(text);
+        node.Text = std::move(text);
+        return node;
+    }
+    static TNode Int(int64_t value) {
+        char digits[24];
+        return Scalar(std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr));
+    }
+    static TNode Double(double value) { return Scalar(json(value).dump()); }
+    static TNode Bool(bool value) { return Scalar(value ? "true" : "false"); }
+    static TNode String(const std::string& utf8) {
+        std::string text;
+        AppendString(text, utf8);
+        return Scalar(std::move(text));
+    }
+    bool Empty() const { return Kind != TKind::Scalar && Items.empty(); }
+    // "{" + members joined by ", " + "}", a member being "\"key\": value"; arrays alike.
+    void Add(const char* key, TNode value) {
+        Width += (Items.empty() ? 0 : 2) + std::strlen(key) + 4 + value.Width;
+        Keys.push_back(key);
+        Items.push_back(std::move(value));
+    }
+    void Push(TNode value) {
+        Width += (Items.empty() ? 0 : 2) + value.Width;
+        Items.push_back(std::move(value));
+    }
+};
 
 class TWriter {
 public:
     static constexpr bool Reading = false;
-    json Out = json::object();
+    TNode Out;
 
     void Int(const char* key, const int32_t& value, int32_t def, bool always = false) {
-        if (always || value != def) Out[key] = value;
+        if (always || value != def) Out.Add(key, TNode::Int(value));
     }
     template <class Set> void IntAt(const char* key, int32_t value, int32_t def, Set&&) {
-        if (value != def) Out[key] = value;
+        if (value != def) Out.Add(key, TNode::Int(value));
     }
     void Double(const char* key, const double& value, double def) {
-        if (value != def || std::signbit(value) != std::signbit(def)) Out[key] = value;
+        if (value != def || std::signbit(value) != std::signbit(def)) Out.Add(key, TNode::Double(value));
     }
     void Bool(const char* key, const bool& value, bool def) {
-        if (value != def) Out[key] = value;
+        if (value != def) Out.Add(key, TNode::Bool(value));
     }
     void Str(const char* key, const std::string& value, bool always = false) {
-        if (always || !value.empty()) Out[key] = Utf8(value);
+        if (always || !value.empty()) Out.Add(key, TNode::String(Utf8(value)));
     }
     void Name(TPrimalDNDObject& object, bool always) { Str("Name", object.StoredName(), always); }
     void Enum(const char* key, const int32_t& value, const TNames& names, int32_t def, bool always = false) {
         if (!always && value == def) return;
         if (value >= 0 && value < names.Count)
-            Out[key] = names.Names[value];
+            Out.Add(key, TNode::String(names.Names[value]));
         else
-            Out[key] = value;
+            Out.Add(key, TNode::Int(value));
     }
     void Bits(const char* key, const int32_t& value, const TNames& names, int32_t hidden = 0) {
-        json list = json::array();
+        TNode list = TNode::Array();
         const auto bits = static_cast<uint32_t>(value & ~hidden);
         for (int32_t bit = 0; bit < 32; ++bit)
-            if (bits & (1u << bit)) list.push_back(BitName(bit, names));
-        if (!list.empty()) Out[key] = std::move(list);
+            if (bits & (1u << bit)) list.Push(TNode::String(BitName(bit, names)));
+        if (!list.Empty()) Out.Add(key, std::move(list));
     }
     void Strings(const char* key, const std::vector<std::string>& values, bool always = false) {
         if (values.empty() && !always) return;
-        json list = json::array();
+        TNode list = TNode::Array();
         for (const std::string& v : values)
-            list.push_back(Utf8(v));
-        Out[key] = std::move(list);
+            list.Push(TNode::String(Utf8(v)));
+        Out.Add(key, std::move(list));
     }
     template <class Get, class Def, class Set> void IntArray(const char* key, int32_t n, Get get, Def def, Set&&) {
         int32_t last = -1;
         for (int32_t i = 0; i < n; ++i)
             if (get(i) != def(i)) last = i;
         if (last < 0) return;
-        json list = json::array();
+        TNode list = TNode::Array();
         for (int32_t i = 0; i <= last; ++i)
-            list.push_back(get(i));
-        Out[key] = std::move(list);
+            list.Push(TNode::Int(get(i)));
+        Out.Add(key, std::move(list));
     }
     template <class Fill> void Object(const char* key, Fill fill) {
         TWriter sub;
         fill(sub);
-        if (!sub.Out.empty()) Out[key] = std::move(sub.Out);
+        if (!sub.Out.Empty()) Out.Add(key, std::move(sub.Out));
     }
     template <class T> void Names(const char* key, const TPrimalDNDList<T>& list) {
         if (list.IsEmpty()) return;
-        json names = json::array();
+        TNode names = TNode::Array();
         for (T* object : list)
-            names.push_back(Utf8(object->GetName()));
-        Out[key] = std::move(names);
+            names.Push(TNode::String(Utf8(object->GetName())));
+        Out.Add(key, std::move(names));
     }
+    // A feat entry is the feat's name, or an object when its number is not 0.
     void Feats(const char* key, const TBaseFeatList& list) {
         if (list.IsEmpty()) return;
-        json entries = json::array();
+        TNode entries = TNode::Array();
         for (int32_t i = 0; i < list.Count(); ++i) {
-            json entry = json::object();
-            entry["Name"] = Utf8(list[i]->GetName());
-            if (list.GetEntryValue(i) != 0) entry["EntryValue"] = list.GetEntryValue(i);
-            entries.push_back(std::move(entry));
+            TNode name = TNode::String(Utf8(list[i]->GetName()));
+            if (list.GetEntryValue(i) == 0) {
+                entries.Push(std::move(name));
+                continue;
+            }
+            TNode entry;
+            entry.Add("Name", std::move(name));
+            entry.Add("EntryValue", TNode::Int(list.GetEntryValue(i)));
+            entries.Push(std::move(entry));
         }
-        Out[key] = std::move(entries);
+        Out.Add(key, std::move(entries));
     }
     template <class T> void Ref(const char* key, T* const& object, bool /*required*/) {
-        if (object) Out[key] = Utf8(object->GetName());
+        if (object) Out.Add(key, TNode::String(Utf8(object->GetName())));
     }
     // Records of a list, each an object (an empty record is {}).
     template <class Range, class Make, class Fill> void Records(const char* key, const Range& range, Make&&, Fill fill) {
-        json list = json::array();
+        TNode list = TNode::Array();
         for (const auto& entry : range) {
             TWriter sub;
             fill(sub, *entry);
-            list.push_back(std::move(sub.Out));
+            list.Push(std::move(sub.Out));
         }
-        if (!list.empty()) Out[key] = std::move(list);
+        if (!list.Empty()) Out.Add(key, std::move(list));
     }
     // A fixed number of records; trailing empty ones are left out.
     template <class Fill> void Fixed(const char* key, int32_t n, Fill fill) {
-        json list = json::array();
+        std::vector<TNode> records;
         size_t used = 0;
         for (int32_t i = 0; i < n; ++i) {
             TWriter sub;
             fill(sub, i);
-            if (!sub.Out.empty()) used = static_cast<size_t>(i) + 1;
-            list.push_back(std::move(sub.Out));
+            if (!sub.Out.Empty()) used = static_cast<size_t>(i) + 1;
+            records.push_back(std::move(sub.Out));
         }
         if (used == 0) return;
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(used), list.end());
-        Out[key] = std::move(list);
+        TNode list = TNode::Array();
+        for (size_t i = 0; i < used; ++i)
+            list.Push(std::move(records[i]));
+        Out.Add(key, std::move(list));
     }
 };
 
@@ -255,29 +346,43 @@ std::string EscapePointer(const std::string& key) {
     return out;
 }
 
+// Where a value is, as a chain on the stack; the JSON pointer text is made only for an error.
+struct TPath {
+    const TPath* Parent = nullptr;
+    const char* Key = nullptr; // a member, or
+    size_t Index = 0;          // an element of a list (when Key is null)
+    bool Root = false;         // the file itself
+    std::string Text() const {
+        if (Root) return "";
+        return Parent->Text() + "/" + (Key ? std::string(Key) : std::to_string(Index));
+    }
+    TPath Member(const char* key) const { return {this, key, 0, false}; }
+    TPath Element(size_t index) const { return {this, nullptr, index, false}; }
+};
+
 class TReader {
 public:
     static constexpr bool Reading = true;
 
-    TReader(TImport& import, const json& in, std::string pointer)
-        : FImport(import), FIn(in), FPointer(std::move(pointer)) {}
+    TReader(TImport& import, const json& in, const TPath& path) : FImport(import), FIn(in), FPath(path) {}
 
     // Every key of the object that no member asked for is an error.
     void CheckKeys() {
+        if (FFound == FIn.size()) return;
         for (auto it = FIn.begin(); it != FIn.end(); ++it) {
             const std::string& key = it.key();
-            if (std::none_of(FAsked.begin(), FAsked.end(), [&](const char* k) { return key == k; }))
-                FImport.Error(FPointer + "/" + EscapePointer(key), "unknown key");
+            if (std::none_of(FAsked.begin(), FAsked.begin() + static_cast<std::ptrdiff_t>(FAskedCount),
+                             [&](const char* k) { return key == k; }))
+                FImport.Error(FPath.Text() + "/" + EscapePointer(key), "unknown key");
         }
     }
-    const std::string& Pointer() const { return FPointer; }
 
     void Int(const char* key, int32_t& value, int32_t /*def*/, bool /*always*/ = false) {
-        if (const json* v = Get(key)) ToInt(*v, Where(key), value);
+        if (const json* v = Get(key)) ToInt(*v, FPath.Member(key), value);
     }
     template <class Set> void IntAt(const char* key, int32_t, int32_t, Set&& set) {
         int32_t value = 0;
-        if (const json* v = Get(key); v && ToInt(*v, Where(key), value)) set(value);
+        if (const json* v = Get(key); v && ToInt(*v, FPath.Member(key), value)) set(value);
     }
     void Double(const char* key, double& value, double /*def*/) {
         const json* v = Get(key);
@@ -285,7 +390,7 @@ public:
         if (v->is_number())
             value = v->get<double>();
         else
-            FImport.Error(Where(key), "expected a number");
+            Error(FPath.Member(key), "expected a number");
     }
     void Bool(const char* key, bool& value, bool /*def*/) {
         const json* v = Get(key);
@@ -293,14 +398,14 @@ public:
         if (v->is_boolean())
             value = v->get<bool>();
         else
-            FImport.Error(Where(key), "expected true or false");
+            Error(FPath.Member(key), "expected true or false");
     }
     void Str(const char* key, std::string& value, bool /*always*/ = false) {
-        if (const json* v = Get(key)) ToText(*v, Where(key), value);
+        if (const json* v = Get(key)) ToText(*v, FPath.Member(key), value);
     }
     void Name(TPrimalDNDObject& object, bool /*always*/) {
         std::string name = object.StoredName();
-        if (const json* v = Get("Name"); v && ToText(*v, Where("Name"), name)) object.SetName(name);
+        if (const json* v = Get("Name"); v && ToText(*v, FPath.Member("Name"), name)) object.SetName(name);
     }
     void Enum(const char* key, int32_t& value, const TNames& names, int32_t /*def*/, bool /*always*/ = false) {
         const json* v = Get(key);
@@ -312,35 +417,35 @@ public:
                     value = i;
                     return;
                 }
-            FImport.Error(Where(key), "unknown value \"" + text + "\" (one of " + Choices(names) + ")");
+            Error(FPath.Member(key), "unknown value \"" + text + "\" (one of " + Choices(names) + ")");
             return;
         }
         if (!v->is_number_integer()) {
-            FImport.Error(Where(key), "expected one of " + Choices(names));
+            Error(FPath.Member(key), "expected one of " + Choices(names));
             return;
         }
-        ToInt(*v, Where(key), value);
+        ToInt(*v, FPath.Member(key), value);
     }
     void Bits(const char* key, int32_t& value, const TNames& names, int32_t /*hidden*/ = 0) {
         const json* v = Get(key);
         if (!v) return;
+        const TPath at = FPath.Member(key);
         if (!v->is_array()) {
-            FImport.Error(Where(key), "expected a list of flag names");
+            Error(at, "expected a list of flag names");
             return;
         }
         uint32_t bits = 0;
         for (size_t i = 0; i < v->size(); ++i) {
             const json& flag = (*v)[i];
-            const std::string at = Where(key) + "/" + std::to_string(i);
             if (!flag.is_string()) {
-                FImport.Error(at, "expected a flag name");
+                Error(at.Element(i), "expected a flag name");
                 continue;
             }
             int32_t bit = -1;
             for (int32_t b = 0; b < 32 && bit < 0; ++b)
                 if (flag.get_ref<const std::string&>() == BitName(b, names)) bit = b;
             if (bit < 0)
-                FImport.Error(at, "unknown flag \"" + flag.get<std::string>() + "\" (one of " + Choices(names) + ")");
+                Error(at.Element(i), "unknown flag \"" + flag.get<std::string>() + "\" (one of " + Choices(names) + ")");
             else
                 bits |= 1u << bit;
         }
@@ -349,71 +454,75 @@ public:
     void Strings(const char* key, std::vector<std::string>& values, bool /*always*/ = false) {
         const json* v = Get(key);
         if (!v) return;
+        const TPath at = FPath.Member(key);
         if (!v->is_array()) {
-            FImport.Error(Where(key), "expected a list of strings");
+            Error(at, "expected a list of strings");
             return;
         }
         values.clear();
         for (size_t i = 0; i < v->size(); ++i) {
             std::string text;
-            if (ToText((*v)[i], Where(key) + "/" + std::to_string(i), text)) values.push_back(std::move(text));
+            if (ToText((*v)[i], at.Element(i), text)) values.push_back(std::move(text));
         }
     }
     template <class Get_, class Def, class Set> void IntArray(const char* key, int32_t n, Get_&&, Def&&, Set set) {
         const json* v = Get(key);
         if (!v) return;
+        const TPath at = FPath.Member(key);
         if (!v->is_array()) {
-            FImport.Error(Where(key), "expected a list of at most " + std::to_string(n) + " integers");
+            Error(at, "expected a list of at most " + std::to_string(n) + " integers");
             return;
         }
-        if (v->size() > static_cast<size_t>(n)) {
-            FImport.Error(Where(key), "out of range: at most " + std::to_string(n) + " entries, not " +
-                                          std::to_string(v->size()));
-            return;
-        }
+        if (!CheckSize(*v, at, n)) return;
         for (size_t i = 0; i < v->size(); ++i) {
             int32_t value = 0;
-            if (ToInt((*v)[i], Where(key) + "/" + std::to_string(i), value)) set(static_cast<int32_t>(i), value);
+            if (ToInt((*v)[i], at.Element(i), value)) set(static_cast<int32_t>(i), value);
         }
     }
     template <class Fill> void Object(const char* key, Fill fill) {
         const json* v = Get(key);
         if (!v) return;
+        const TPath at = FPath.Member(key);
         if (!v->is_object()) {
-            FImport.Error(Where(key), "expected an object");
+            Error(at, "expected an object");
             return;
         }
-        TReader sub(FImport, *v, Where(key));
+        TReader sub(FImport, *v, at);
         fill(sub);
         sub.CheckKeys();
     }
     template <class T> void Names(const char* key, TPrimalDNDList<T>& list) {
         const json* v = Get(key);
         if (!v) return;
+        const TPath at = FPath.Member(key);
         if (!v->is_array()) {
-            FImport.Error(Where(key), std::string("expected a list of ") + TImport::KindName<T>() + " names");
+            Error(at, std::string("expected a list of ") + TImport::KindName<T>() + " names");
             return;
         }
         list.Clear();
         for (size_t i = 0; i < v->size(); ++i)
-            if (T* object = Resolve<T>((*v)[i], Where(key) + "/" + std::to_string(i))) list.Add(object);
+            if (T* object = Resolve<T>((*v)[i], at.Element(i))) list.Add(object);
     }
     void Feats(const char* key, TBaseFeatList& list) {
         const json* v = Get(key);
         if (!v) return;
+        const TPath at = FPath.Member(key);
         if (!v->is_array()) {
-            FImport.Error(Where(key), "expected a list of feat entries");
+            Error(at, "expected a list of feat entries");
             return;
         }
         list.Clear();
         for (size_t i = 0; i < v->size(); ++i) {
             const json& entry = (*v)[i];
-            const std::string at = Where(key) + "/" + std::to_string(i);
-            if (!entry.is_object()) {
-                FImport.Error(at, "expected a feat entry {\"Name\": ..., \"EntryValue\": ...}");
+            if (entry.is_string()) {
+                if (TBaseFeat* feat = Resolve<TBaseFeat>(entry, at.Element(i))) list.AddFeat(feat);
                 continue;
             }
-            TReader sub(FImport, entry, at);
+            if (!entry.is_object()) {
+                Error(at.Element(i), "expected a feat name or {\"Name\": ..., \"EntryValue\": ...}");
+                continue;
+            }
+            TReader sub(FImport, entry, at.Element(i));
             TBaseFeat* feat = nullptr;
             int32_t number = 0;
             sub.Ref("Name", feat, true);
@@ -425,25 +534,25 @@ public:
     template <class T> void Ref(const char* key, T*& object, bool required) {
         const json* v = Get(key);
         if (!v) {
-            if (required) FImport.Error(FPointer, std::string("missing ") + key);
+            if (required) Error(FPath, std::string("missing ") + key);
             return;
         }
-        if (T* found = Resolve<T>(*v, Where(key))) object = found;
+        if (T* found = Resolve<T>(*v, FPath.Member(key))) object = found;
     }
     template <class Range, class Make, class Fill> void Records(const char* key, const Range&, Make make, Fill fill) {
         const json* v = Get(key);
         if (!v) return;
+        const TPath at = FPath.Member(key);
         if (!v->is_array()) {
-            FImport.Error(Where(key), "expected a list of objects");
+            Error(at, "expected a list of objects");
             return;
         }
         for (size_t i = 0; i < v->size(); ++i) {
-            const std::string at = Where(key) + "/" + std::to_string(i);
             if (!(*v)[i].is_object()) {
-                FImport.Error(at, "expected an object");
+                Error(at.Element(i), "expected an object");
                 continue;
             }
-            TReader sub(FImport, (*v)[i], at);
+            TReader sub(FImport, (*v)[i], at.Element(i));
             fill(sub, *make());
             sub.CheckKeys();
         }
@@ -451,43 +560,48 @@ public:
     template <class Fill> void Fixed(const char* key, int32_t n, Fill fill) {
         const json* v = Get(key);
         if (!v) return;
+        const TPath at = FPath.Member(key);
         if (!v->is_array()) {
-            FImport.Error(Where(key), "expected a list of objects");
+            Error(at, "expected a list of objects");
             return;
         }
-        if (v->size() > static_cast<size_t>(n)) {
-            FImport.Error(Where(key), "out of range: at most " + std::to_string(n) + " entries, not " +
-                                          std::to_string(v->size()));
-            return;
-        }
+        if (!CheckSize(*v, at, n)) return;
         for (size_t i = 0; i < v->size(); ++i) {
-            const std::string at = Where(key) + "/" + std::to_string(i);
             if (!(*v)[i].is_object()) {
-                FImport.Error(at, "expected an object");
+                Error(at.Element(i), "expected an object");
                 continue;
             }
-            TReader sub(FImport, (*v)[i], at);
+            TReader sub(FImport, (*v)[i], at.Element(i));
             fill(sub, static_cast<int32_t>(i));
             sub.CheckKeys();
         }
     }
 
 private:
+    static constexpr size_t MaxKeys = 64; // more than any record has members
+
     const json* Get(const char* key) {
-        FAsked.push_back(key);
+        if (FAskedCount < MaxKeys) FAsked[FAskedCount++] = key;
         auto it = FIn.find(key);
-        return it == FIn.end() ? nullptr : &*it;
+        if (it == FIn.end()) return nullptr;
+        ++FFound;
+        return &*it;
     }
-    std::string Where(const char* key) const { return FPointer + "/" + key; }
+    void Error(const TPath& at, const std::string& reason) { FImport.Error(at.Text(), reason); }
     static std::string Choices(const TNames& names) {
         std::string text;
         for (int32_t i = 0; i < names.Count; ++i)
             text += (i ? ", \"" : "\"") + std::string(names.Names[i]) + "\"";
         return text;
     }
-    bool ToInt(const json& v, const std::string& at, int32_t& out) {
+    bool CheckSize(const json& v, const TPath& at, int32_t n) {
+        if (v.size() <= static_cast<size_t>(n)) return true;
+        Error(at, "out of range: at most " + std::to_string(n) + " entries, not " + std::to_string(v.size()));
+        return false;
+    }
+    bool ToInt(const json& v, const TPath& at, int32_t& out) {
         if (!v.is_number_integer()) {
-            FImport.Error(at, "expected an integer");
+            Error(at, "expected an integer");
             return false;
         }
         const bool fits = v.is_number_unsigned()
@@ -495,36 +609,38 @@ private:
                               : v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
                                     v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
         if (!fits) {
-            FImport.Error(at, "out of range: " + v.dump() + " is not a 32-bit integer");
+            Error(at, "out of range: " + v.dump() + " is not a 32-bit integer");
             return false;
         }
         out = static_cast<int32_t>(v.get<int64_t>());
         return true;
     }
-    bool ToText(const json& v, const std::string& at, std::string& out) {
+    bool ToText(const json& v, const TPath& at, std::string& out) {
         if (!v.is_string()) {
-            FImport.Error(at, "expected a string");
+            Error(at, "expected a string");
             return false;
         }
         std::string problem;
         if (!Utf8ToAnsiExact(v.get_ref<const std::string&>(), out, problem)) {
-            FImport.Error(at, problem);
+            Error(at, problem);
             return false;
         }
         return true;
     }
-    template <class T> T* Resolve(const json& v, const std::string& at) {
+    template <class T> T* Resolve(const json& v, const TPath& at) {
         std::string name;
         if (!ToText(v, at, name)) return nullptr;
         T* found = FImport.Resolve<T>(name);
-        if (!found) FImport.Error(at, std::string("no ") + TImport::KindName<T>() + " named \"" + v.get<std::string>() + "\"");
+        if (!found) Error(at, std::string("no ") + TImport::KindName<T>() + " named \"" + v.get<std::string>() + "\"");
         return found;
     }
 
     TImport& FImport;
     const json& FIn;
-    std::string FPointer;
-    std::vector<const char*> FAsked;
+    TPath FPath;
+    std::array<const char*, MaxKeys> FAsked{};
+    size_t FAskedCount = 0;
+    size_t FFound = 0;
 };
 
 // ---- Members of each record, in the order the export writes them. One definition serves both
@@ -833,70 +949,56 @@ template <class V> void CampaignMembers(V& v, TWorld& w) {
 
 // ---- Layout: one member per line in an entry; a value on one line when it fits in 100 columns
 
-void Inline(std::string& out, const json& v) {
-    if (v.is_object()) {
-        out += '{';
-        bool first = true;
-        for (auto it = v.begin(); it != v.end(); ++it) {
-            if (!first) out += ", ";
-            first = false;
-            out += json(it.key()).dump();
-            out += ": ";
-            Inline(out, it.value());
-        }
-        out += '}';
-    } else if (v.is_array()) {
-        out += '[';
-        for (size_t i = 0; i < v.size(); ++i) {
-            if (i) out += ", ";
-            Inline(out, v[i]);
-        }
-        out += ']';
-    } else {
-        out += v.dump();
-    }
-}
-
-size_t CodePoints(const std::string& text) {
-    return static_cast<size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-void Dump(std::string& out, const json& v, size_t indent) {
-    std::string line;
-    Inline(line, v);
-    if (!v.is_structured() || CodePoints(line) + indent <= 100) {
-        out += line;
+void Inline(std::string& out, const TNode& node) {
+    if (node.Kind == TNode::TKind::Scalar) {
+        out += node.Text;
         return;
     }
-    const std::string pad(indent + 2, ' ');
-    out += v.is_object() ? "{\n" : "[\n";
-    bool first = true;
-    for (auto it = v.begin(); it != v.end(); ++it) {
-        if (!first) out += ",\n";
-        first = false;
-        out += pad;
-        if (v.is_object()) {
-            out += json(it.key()).dump();
-            out += ": ";
+    const bool object = node.Kind == TNode::TKind::Object;
+    out += object ? '{' : '[';
+    for (size_t i = 0; i < node.Items.size(); ++i) {
+        if (i) out += ", ";
+        if (object) {
+            out += '"';
+            out += node.Keys[i];
+            out += "\": ";
         }
-        Dump(out, it.value(), indent + 2);
+        Inline(out, node.Items[i]);
     }
-    out += '\n';
-    out += std::string(indent, ' ');
-    out += v.is_object() ? '}' : ']';
+    out += object ? '}' : ']';
 }
 
-void DumpMembers(std::string& out, const json& entry, size_t indent) {
-    const std::string pad(indent, ' ');
-    bool first = true;
-    for (auto it = entry.begin(); it != entry.end(); ++it) {
-        if (!first) out += ",\n";
-        first = false;
+void Dump(std::string& out, const TNode& node, size_t indent) {
+    if (node.Kind == TNode::TKind::Scalar || node.Width + indent <= 100) {
+        Inline(out, node);
+        return;
+    }
+    const bool object = node.Kind == TNode::TKind::Object;
+    const std::string pad(indent + 2, ' ');
+    out += object ? "{\n" : "[\n";
+    for (size_t i = 0; i < node.Items.size(); ++i) {
+        if (i) out += ",\n";
         out += pad;
-        out += json(it.key()).dump();
-        out += ": ";
-        Dump(out, it.value(), indent);
+        if (object) {
+            out += '"';
+            out += node.Keys[i];
+            out += "\": ";
+        }
+        Dump(out, node.Items[i], indent + 2);
+    }
+    out += '\n';
+    out.append(indent, ' ');
+    out += object ? '}' : ']';
+}
+
+void DumpMembers(std::string& out, const TNode& entry, size_t indent) {
+    for (size_t i = 0; i < entry.Items.size(); ++i) {
+        if (i) out += ",\n";
+        out.append(indent, ' ');
+        out += '"';
+        out += entry.Keys[i];
+        out += "\": ";
+        Dump(out, entry.Items[i], indent);
     }
 }
 
@@ -934,19 +1036,63 @@ template <class T> T* MakeObject(TWorld& world) {
     }
 }
 
+// Parses every file; the largest files go to a second thread, which halves the time of a large
+// campaign on two cores. Errors come in the order of the file names.
+struct TParsed {
+    json Value;
+    std::string Error; // empty when parsed
+    bool Present = false;
+};
+
+void ParseInto(const std::string& text, TParsed& parsed) {
+    parsed.Present = true;
+    try {
+        parsed.Value = json::parse(text);
+    } catch (const json::parse_error& e) {
+        std::string what = e.what();
+        if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
+        parsed.Error = "not valid JSON: " + what;
+    }
+}
+
+std::map<std::string, TParsed> ParseAll(const TCampaignTextFiles& files) {
+    std::map<std::string, TParsed> parsed;
+    std::vector<std::pair<const std::string*, TParsed*>> jobs;
+    for (const auto& [name, text] : files)
+        jobs.emplace_back(&text, &parsed[name]);
+    std::sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) { return a.first->size() > b.first->size(); });
+    std::vector<std::pair<const std::string*, TParsed*>> mine, theirs;
+    size_t myBytes = 0, theirBytes = 0;
+    for (const auto& job : jobs) {
+        const bool toMe = myBytes <= theirBytes;
+        (toMe ? mine : theirs).push_back(job);
+        (toMe ? myBytes : theirBytes) += job.first->size();
+    }
+    auto run = [](const std::vector<std::pair<const std::string*, TParsed*>>& list) {
+        for (const auto& [text, out] : list)
+            ParseInto(*text, *out);
+    };
+    if (theirs.empty() || myBytes + theirBytes < 256 * 1024) {
+        run(jobs);
+        return parsed;
+    }
+    std::thread other(run, std::cref(theirs));
+    run(mine);
+    other.join();
+    return parsed;
+}
+
 std::vector<TCampaignTextError> ImportFiles(const TCampaignTextFiles& files, TWorld& world, bool allowDangling) {
     std::vector<TCampaignTextError> errors;
+    std::map<std::string, TParsed> parsedFiles = ParseAll(files);
     auto parse = [&](const std::string& file, json& out) {
-        auto it = files.find(file);
-        if (it == files.end()) return false;
-        try {
-            out = json::parse(it->second);
-        } catch (const json::parse_error& e) {
-            std::string what = e.what();
-            if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
-            errors.push_back({file, "", "not valid JSON: " + what});
+        auto it = parsedFiles.find(file);
+        if (it == parsedFiles.end()) return false;
+        if (!it->second.Error.empty()) {
+            errors.push_back({file, "", it->second.Error});
             return false;
         }
+        out = std::move(it->second.Value);
         return true;
     };
 
@@ -956,7 +1102,7 @@ std::vector<TCampaignTextError> ImportFiles(const TCampaignTextFiles& files, TWo
         if (!campaign.is_object()) {
             import.Error("", "expected an object");
         } else {
-            TReader r(import, campaign, "");
+            TReader r(import, campaign, TPath{nullptr, nullptr, 0, true});
             CampaignMembers(r, world);
             r.CheckKeys();
         }
@@ -1030,7 +1176,8 @@ std::vector<TCampaignTextError> ImportFiles(const TCampaignTextFiles& files, TWo
     auto pass2 = [&]<class T>(TListFile& lf, auto members) {
         TImport import{world, allowDangling, errors, lf.File};
         for (size_t i = 0; i < lf.Objects.size(); ++i) {
-            TReader r(import, lf.Entries[i], "/" + std::to_string(lf.Index[i]));
+            const TPath file{nullptr, nullptr, 0, true};
+            TReader r(import, lf.Entries[i], file.Element(lf.Index[i]));
             members(r, *static_cast<T*>(lf.Objects[i]));
             r.CheckKeys();
         }

@@ -1,5 +1,6 @@
 #include "persistence/CodePage.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -72,6 +73,10 @@ std::string Utf8ToAnsi(const std::string& text) {
 }
 
 bool Utf8ToAnsiExact(const std::string& text, std::string& out, std::string& problem) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        out = text;
+        return true;
+    }
     out.clear();
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {

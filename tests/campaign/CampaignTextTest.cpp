@@ -371,6 +371,9 @@ TEST(CampaignText, ImportErrorsNameFilePointerAndReason) {
         {"campaign.json", R"({"CampaignName": 3, "CurrentGroup": 0, "Groups": []})",
          {"campaign.json: /CampaignName: expected a string", "campaign.json: /Groups: unknown key"}},
         {"weapons.json", R"({"Name": "Club"})", {"weapons.json: expected a list of entries"}},
+        {"feats.json", R"([{"Name": "Dodge", "SelectableFeats": ["Mobility", 3, {"Name": "Dodge", "EntryValue": "1"}]}])",
+         {"feats.json: /0/SelectableFeats/1: expected a feat name or {\"Name\": ..., \"EntryValue\": ...}",
+          "feats.json: /0/SelectableFeats/2/EntryValue: expected an integer"}},
         {"domains.json", R"([{"Name": "War", "Affects": {"Prerequisites": {"Prerequisites": {}}}}])",
          {"domains.json: /0/Affects/Prerequisites/Prerequisites: unknown key"}},
     };
