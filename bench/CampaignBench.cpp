@@ -2,8 +2,8 @@
 // reading every derived number of that character.
 //   build/<dir>/bench/campaign_bench [--benchmark_filter=...]
 // Targets: LoadCampaign under 30 ms, Recalculate under 1 ms, DerivedNumbers under 1 ms,
-// ExportCampaignText and ImportCampaignText (the campaign as a folder of JSON files) under 100 ms each. The line
-// after the table gives how much slower loading is than reading the file's bytes.
+// ExportCampaignText and ImportCampaignText (the campaign as a folder of JSON files) under 100 ms each. The
+// line after the table gives how much slower loading is than reading the file's bytes.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -104,7 +104,8 @@ void ImportCampaignText(benchmark::State& state) {
     }
     for (auto _ : state) {
         auto world = std::make_unique<TWorld>();
-        if (!ReadCampaignText(TextFolder(), *world, false).empty()) state.SkipWithError("the folder did not import");
+        if (!ReadCampaignText(TextFolder(), *world, false).empty())
+            state.SkipWithError("the folder did not import");
         state.PauseTiming();
         world.reset();
         state.ResumeTiming();

@@ -1,11 +1,11 @@
 #include "campaign/CampaignText.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -34,10 +34,9 @@
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
-const char* const CampaignTextFileNames[10] = {"campaign.json", "languages.json", "skills.json",
-                                               "feats.json",    "races.json",     "classes.json",
-                                               "spells.json",   "domains.json",   "weapons.json",
-                                               "items.json"};
+const char* const CampaignTextFileNames[10] = {
+    "campaign.json", "languages.json", "skills.json",  "feats.json",   "races.json",
+    "classes.json",  "spells.json",    "domains.json", "weapons.json", "items.json"};
 
 std::string TCampaignTextError::Text() const {
     std::string text = File + ": ";
@@ -56,12 +55,13 @@ struct TNames {
 };
 
 constexpr const char* AbilityNames[] = {"STR", "DEX", "CON", "INT", "WIS", "CHA"};
-constexpr const char* AlignmentNames[] = {"Lawful Good",     "Neutral Good", "Chaotic Good",
-                                          "Lawful Neutral",  "Neutral",      "Chaotic Neutral",
-                                          "Lawful Evil",     "Neutral Evil", "Chaotic Evil"};
+constexpr const char* AlignmentNames[] = {"Lawful Good",    "Neutral Good", "Chaotic Good",
+                                          "Lawful Neutral", "Neutral",      "Chaotic Neutral",
+                                          "Lawful Evil",    "Neutral Evil", "Chaotic Evil"};
 constexpr const char* ParentCastingNames[] = {"No", "Arcane", "Divine", "Any"};
-constexpr const char* FeatOptionNames[] = {"MultipleSameParameter", "WorldSkills",        "ClassSimpleWeapons",
-                                           "ClassMartialWeapons",   "ClassExoticWeapons", "WeaponProficiencies"};
+constexpr const char* FeatOptionNames[] = {"MultipleSameParameter", "WorldSkills",
+                                           "ClassSimpleWeapons",    "ClassMartialWeapons",
+                                           "ClassExoticWeapons",    "WeaponProficiencies"};
 constexpr const char* RaceFlagNames[] = {"BonusSkillPoint"};
 constexpr const char* SaveEffectNames[] = {"None", "Partial", "Half", "Negates", "Disbelief", "See Text"};
 constexpr const char* SaveTypeNames[] = {"None", "Fort", "Ref", "Will"};
@@ -71,16 +71,16 @@ constexpr const char* ComponentNames[] = {"V", "S", "M", "F", "DF", "XP"};
 constexpr const char* CategoryNames[] = {"Simple", "Martial", "Exotic"};
 constexpr const char* RangeKindNames[] = {"Melee", "Ranged"};
 constexpr const char* WeaponSizeNames[] = {"Unarmed", "Tiny", "Small", "Medium-size", "Large"};
-constexpr const char* ItemFlagNames[] = {"DoubleWeapon",      "ReachWeapon",      "SpecialRules", "SubdualDamage",
-                                         "RangeWeapon",       "Shield",           "ThrownWeapon", "NoStrengthEffects",
-                                         "UseUnarmedAttack",  "Light",            "TwoHanded",    "WieldedTwoHanded",
-                                         "Magical",           "Finesse"};
-constexpr const char* MaterialNames[] = {"None", "Metal", "Adamantine", "Darkwood", "Dragonhide",
-                                         "Cold iron", "Mithral", "Alchemical Silver"};
+constexpr const char* ItemFlagNames[] = {
+    "DoubleWeapon", "ReachWeapon",      "SpecialRules",      "SubdualDamage",    "RangeWeapon",
+    "Shield",       "ThrownWeapon",     "NoStrengthEffects", "UseUnarmedAttack", "Light",
+    "TwoHanded",    "WieldedTwoHanded", "Magical",           "Finesse"};
+constexpr const char* MaterialNames[] = {"None",       "Metal",     "Adamantine", "Darkwood",
+                                         "Dragonhide", "Cold iron", "Mithral",    "Alchemical Silver"};
 constexpr const char* EnchantmentNames[] = {"None", "Masterwork", "+1", "+2", "+3", "+4", "+5"};
-constexpr const char* AbilityKeys[2][6] = {
-    {"StrBase", "DexBase", "ConBase", "IntBase", "WisBase", "ChaBase"},
-    {"StrEnhancement", "DexEnhancement", "ConEnhancement", "IntEnhancement", "WisEnhancement", "ChaEnhancement"}};
+constexpr const char* AbilityKeys[2][6] = {{"StrBase", "DexBase", "ConBase", "IntBase", "WisBase", "ChaBase"},
+                                           {"StrEnhancement", "DexEnhancement", "ConEnhancement",
+                                            "IntEnhancement", "WisEnhancement", "ChaEnhancement"}};
 
 std::string BitName(int32_t bit, const TNames& names) {
     return bit < names.Count ? names.Names[bit] : "Bit" + std::to_string(bit);
@@ -123,13 +123,27 @@ void AppendString(std::string& out, const std::string& text) {
         out.append(text, plain, i - plain);
         plain = i + 1;
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default: {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
@@ -142,8 +156,8 @@ void AppendString(std::string& out, const std::string& text) {
 }
 
 size_t CodePoints(const std::string& text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(),
-                                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // A JSON value on its way out: a scalar's text, or an object's or array's items (an object's keys are
@@ -234,7 +248,8 @@ public:
             list.Push(TNode::String(Utf8(v)));
         Out.Add(key, std::move(list));
     }
-    template <class Get, class Def, class Set> void IntArray(const char* key, int32_t n, Get get, Def def, Set&&) {
+    template <class Get, class Def, class Set>
+    void IntArray(const char* key, int32_t n, Get get, Def def, Set&&) {
         int32_t last = -1;
         for (int32_t i = 0; i < n; ++i)
             if (get(i) != def(i)) last = i;
@@ -277,7 +292,8 @@ public:
         if (object) Out.Add(key, TNode::String(Utf8(object->GetName())));
     }
     // Records of a list, each an object (an empty record is {}).
-    template <class Range, class Make, class Fill> void Records(const char* key, const Range& range, Make&&, Fill fill) {
+    template <class Range, class Make, class Fill>
+    void Records(const char* key, const Range& range, Make&&, Fill fill) {
         TNode list = TNode::Array();
         for (const auto& entry : range) {
             TWriter sub;
@@ -312,24 +328,34 @@ struct TImport {
     std::vector<TCampaignTextError>& Errors;
     std::string File;
 
-    void Error(const std::string& pointer, const std::string& reason) { Errors.push_back({File, pointer, reason}); }
+    void Error(const std::string& pointer, const std::string& reason) {
+        Errors.push_back({File, pointer, reason});
+    }
 
     template <class T> static const char* KindName() {
-        if constexpr (std::is_same_v<T, TBaseSkill>) return "skill";
-        else if constexpr (std::is_same_v<T, TBaseFeat>) return "feat";
-        else if constexpr (std::is_same_v<T, TLanguage>) return "language";
-        else if constexpr (std::is_same_v<T, TWeapon>) return "weapon";
-        else return "class";
+        if constexpr (std::is_same_v<T, TBaseSkill>)
+            return "skill";
+        else if constexpr (std::is_same_v<T, TBaseFeat>)
+            return "feat";
+        else if constexpr (std::is_same_v<T, TLanguage>)
+            return "language";
+        else if constexpr (std::is_same_v<T, TWeapon>)
+            return "weapon";
+        else
+            return "class";
     }
     template <class T> T* Resolve(const std::string& name) {
         TWorld& w = World;
-        if constexpr (std::is_same_v<T, TBaseSkill>) return AllowDangling ? w.FindOrCreateSkill(name) : w.FindSkill(name);
-        else if constexpr (std::is_same_v<T, TBaseFeat>) return AllowDangling ? w.FindOrCreateFeat(name) : w.FindFeat(name);
+        if constexpr (std::is_same_v<T, TBaseSkill>)
+            return AllowDangling ? w.FindOrCreateSkill(name) : w.FindSkill(name);
+        else if constexpr (std::is_same_v<T, TBaseFeat>)
+            return AllowDangling ? w.FindOrCreateFeat(name) : w.FindFeat(name);
         else if constexpr (std::is_same_v<T, TLanguage>)
             return AllowDangling ? w.FindOrCreateLanguage(name) : w.FindLanguage(name);
         else if constexpr (std::is_same_v<T, TWeapon>)
             return AllowDangling ? w.FindOrCreateWeapon(name) : w.FindWeapon(name);
-        else return AllowDangling ? w.FindOrCreateClass(name) : w.FindClass(name);
+        else
+            return AllowDangling ? w.FindOrCreateClass(name) : w.FindClass(name);
     }
 };
 
@@ -407,7 +433,8 @@ public:
         std::string name = object.StoredName();
         if (const json* v = Get("Name"); v && ToText(*v, FPath.Member("Name"), name)) object.SetName(name);
     }
-    void Enum(const char* key, int32_t& value, const TNames& names, int32_t /*def*/, bool /*always*/ = false) {
+    void Enum(const char* key, int32_t& value, const TNames& names, int32_t /*def*/,
+              bool /*always*/ = false) {
         const json* v = Get(key);
         if (!v) return;
         if (v->is_string()) {
@@ -445,7 +472,8 @@ public:
             for (int32_t b = 0; b < 32 && bit < 0; ++b)
                 if (flag.get_ref<const std::string&>() == BitName(b, names)) bit = b;
             if (bit < 0)
-                Error(at.Element(i), "unknown flag \"" + flag.get<std::string>() + "\" (one of " + Choices(names) + ")");
+                Error(at.Element(i),
+                      "unknown flag \"" + flag.get<std::string>() + "\" (one of " + Choices(names) + ")");
             else
                 bits |= 1u << bit;
         }
@@ -465,7 +493,8 @@ public:
             if (ToText((*v)[i], at.Element(i), text)) values.push_back(std::move(text));
         }
     }
-    template <class Get_, class Def, class Set> void IntArray(const char* key, int32_t n, Get_&&, Def&&, Set set) {
+    template <class Get_, class Def, class Set>
+    void IntArray(const char* key, int32_t n, Get_&&, Def&&, Set set) {
         const json* v = Get(key);
         if (!v) return;
         const TPath at = FPath.Member(key);
@@ -539,7 +568,8 @@ public:
         }
         if (T* found = Resolve<T>(*v, FPath.Member(key))) object = found;
     }
-    template <class Range, class Make, class Fill> void Records(const char* key, const Range&, Make make, Fill fill) {
+    template <class Range, class Make, class Fill>
+    void Records(const char* key, const Range&, Make make, Fill fill) {
         const json* v = Get(key);
         if (!v) return;
         const TPath at = FPath.Member(key);
@@ -604,10 +634,11 @@ private:
             Error(at, "expected an integer");
             return false;
         }
-        const bool fits = v.is_number_unsigned()
-                              ? v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
-                              : v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                                    v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+        const bool fits =
+            v.is_number_unsigned()
+                ? v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+                : v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                      v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
         if (!fits) {
             Error(at, "out of range: " + v.dump() + " is not a 32-bit integer");
             return false;
@@ -631,7 +662,9 @@ private:
         std::string name;
         if (!ToText(v, at, name)) return nullptr;
         T* found = FImport.Resolve<T>(name);
-        if (!found) Error(at, std::string("no ") + TImport::KindName<T>() + " named \"" + v.get<std::string>() + "\"");
+        if (!found)
+            Error(at,
+                  std::string("no ") + TImport::KindName<T>() + " named \"" + v.get<std::string>() + "\"");
         return found;
     }
 
@@ -658,9 +691,9 @@ template <class V> void CommonTail(V& v, TPrimalDNDObject& o) { v.Str("Descripti
 
 template <class V> void OtherPointsMembers(V& v, TOtherPoints& o, const TOtherPoints& f) {
 #define VESSMARK_SCALAR(Name) v.IntAt(#Name, o.Name(), f.Name(), [&](int32_t x) { o.Set##Name(x); })
-#define VESSMARK_ARRAY(Name, N)                                                                                \
-    v.IntArray(                                                                                                \
-        #Name, N, [&](int32_t i) { return o.Get##Name(i); }, [&](int32_t i) { return f.Get##Name(i); },        \
+#define VESSMARK_ARRAY(Name, N)                                                                              \
+    v.IntArray(                                                                                              \
+        #Name, N, [&](int32_t i) { return o.Get##Name(i); }, [&](int32_t i) { return f.Get##Name(i); },      \
         [&](int32_t i, int32_t x) { o.Set##Name(i, x); })
     VESSMARK_SCALAR(SkillPoints);
     VESSMARK_SCALAR(ClassFeats);
@@ -931,7 +964,8 @@ template <class V> void ItemMembers(V& v, TDNDItem& o) {
     v.Int("SpeedPenalty20", o.SpeedPenalty20, f.SpeedPenalty20);
     // A weapon shows what it is made of, a double weapon both ends, even when that is "None".
     v.Enum("Material", o.Material, MaterialNames, f.Material, o.ItemType == 0);
-    v.Enum("MaterialOtherSide", o.MaterialOtherSide, MaterialNames, f.MaterialOtherSide, o.SecondaryDamageDice != 0);
+    v.Enum("MaterialOtherSide", o.MaterialOtherSide, MaterialNames, f.MaterialOtherSide,
+           o.SecondaryDamageDice != 0);
     v.Int("MaxCompositeBonus", o.MaxCompositeBonus, f.MaxCompositeBonus);
     v.Enum("Enchantment", o.Enchantment, EnchantmentNames, f.Enchantment);
     AffectedMembers(v, o, f);
@@ -1060,7 +1094,8 @@ std::map<std::string, TParsed> ParseAll(const TCampaignTextFiles& files) {
     std::vector<std::pair<const std::string*, TParsed*>> jobs;
     for (const auto& [name, text] : files)
         jobs.emplace_back(&text, &parsed[name]);
-    std::sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) { return a.first->size() > b.first->size(); });
+    std::sort(jobs.begin(), jobs.end(),
+              [](const auto& a, const auto& b) { return a.first->size() > b.first->size(); });
     std::vector<std::pair<const std::string*, TParsed*>> mine, theirs;
     size_t myBytes = 0, theirBytes = 0;
     for (const auto& job : jobs) {
@@ -1082,7 +1117,8 @@ std::map<std::string, TParsed> ParseAll(const TCampaignTextFiles& files) {
     return parsed;
 }
 
-std::vector<TCampaignTextError> ImportFiles(const TCampaignTextFiles& files, TWorld& world, bool allowDangling) {
+std::vector<TCampaignTextError> ImportFiles(const TCampaignTextFiles& files, TWorld& world,
+                                            bool allowDangling) {
     std::vector<TCampaignTextError> errors;
     std::map<std::string, TParsed> parsedFiles = ParseAll(files);
     auto parse = [&](const std::string& file, json& out) {
@@ -1145,7 +1181,8 @@ std::vector<TCampaignTextError> ImportFiles(const TCampaignTextFiles& files, TWo
                         auto [first, fresh] = seen.emplace(ansi, i);
                         if (!fresh) {
                             import.Error(at + "/Name", "duplicate name \"" + name->get<std::string>() +
-                                                           "\" (first at /" + std::to_string(first->second) + ")");
+                                                           "\" (first at /" + std::to_string(first->second) +
+                                                           ")");
                             continue;
                         }
                     }
@@ -1182,7 +1219,9 @@ std::vector<TCampaignTextError> ImportFiles(const TCampaignTextFiles& files, TWo
             r.CheckKeys();
         }
     };
-    auto run = [&]<class T>(size_t index, auto members) { pass2.template operator()<T>(lists[index], members); };
+    auto run = [&]<class T>(size_t index, auto members) {
+        pass2.template operator()<T>(lists[index], members);
+    };
     run.operator()<TLanguage>(0, [](auto& r, TLanguage& o) { LanguageMembers(r, o); });
     run.operator()<TBaseSkill>(1, [](auto& r, TBaseSkill& o) { SkillMembers(r, o); });
     run.operator()<TBaseFeat>(2, [](auto& r, TBaseFeat& o) { FeatMembers(r, o); });

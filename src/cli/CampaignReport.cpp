@@ -29,8 +29,9 @@ TReport FeatReport(const TWorld& w, const TBaseFeat& feat) {
     TReport r = TReport::object();
     r["Name"] = AnsiToUtf8(feat.GetName());
     const auto group = static_cast<size_t>(feat.Group);
-    r["ResourceGroup"] = feat.Group >= 0 && group < w.ResourceGroups.size() ? AnsiToUtf8(w.ResourceGroups[group])
-                                                                               : std::to_string(feat.Group);
+    r["ResourceGroup"] = feat.Group >= 0 && group < w.ResourceGroups.size()
+                             ? AnsiToUtf8(w.ResourceGroups[group])
+                             : std::to_string(feat.Group);
     r["Description"] = AnsiToUtf8(feat.GetDescription());
     return r;
 }

@@ -225,15 +225,18 @@ int main(int argc, char** argv) {
         campaign->add_subcommand("export", "Write the campaign as a folder of JSON files, one per list");
     std::string exportFile, exportFolder;
     exportCommand->add_option("FILE", exportFile, "Campaign world file (.vw3)")->required();
-    exportCommand->add_option("DIR", exportFolder, "Folder for the JSON files (made when missing)")->required();
+    exportCommand->add_option("DIR", exportFolder, "Folder for the JSON files (made when missing)")
+        ->required();
     CLI::App* importCommand = campaign->add_subcommand(
-        "import", "Build a campaign file from a folder of JSON files; nothing is written when the folder has an error");
+        "import",
+        "Build a campaign file from a folder of JSON files; nothing is written when the folder has an error");
     std::string importFolder, importFile;
     bool allowDangling = false;
     importCommand->add_option("DIR", importFolder, "Folder of the JSON files")->required();
     importCommand->add_option("FILE", importFile, "Campaign world file (.vw3) to write")->required();
-    importCommand->add_flag("--allow-dangling", allowDangling,
-                            "Make an empty object for a name no list defines, as reading a campaign file does");
+    importCommand->add_flag(
+        "--allow-dangling", allowDangling,
+        "Make an empty object for a name no list defines, as reading a campaign file does");
 
     CLI::App* character = app.add_subcommand("character", "Character files");
     character->require_subcommand(1);

@@ -100,7 +100,8 @@ void FillAffected(TWorld& w, TAffected& a, int32_t n, bool nested = true) {
     }
     for (int32_t k = 0; k < 4; ++k)
         for (int32_t s = 0; s < 3; ++s)
-            a.SavingThrows.Set(static_cast<TSavingThrows::Kind>(k), static_cast<TSavingThrows::Save>(s), k * 3 + s + 1);
+            a.SavingThrows.Set(static_cast<TSavingThrows::Kind>(k), static_cast<TSavingThrows::Save>(s),
+                               k * 3 + s + 1);
     a.AutomaticLanguages.Add(w.FindLanguage("Common"));
     a.SelectableLanguages.Add(w.FindLanguage("Elven"));
     a.AutomaticFeats.SetEntryValue(a.AutomaticFeats.AddFeat(w.FindFeat("Dodge")), 3);
@@ -280,7 +281,8 @@ TEST(CampaignText, RoundTripGivesTheSameCampaignFileBytes) {
     EXPECT_NE(files["feats.json"].find(R"("Bit9")"), std::string::npos);
     EXPECT_EQ(files["items.json"].find(R"("Bit20")"), std::string::npos);
     EXPECT_NE(files["items.json"].find(R"("Bit17")"), std::string::npos);
-    EXPECT_NE(files["campaign.json"].find("\"CampaignName\": \"Every \xE2\x82\xAC field\""), std::string::npos);
+    EXPECT_NE(files["campaign.json"].find("\"CampaignName\": \"Every \xE2\x82\xAC field\""),
+              std::string::npos);
 }
 
 TEST(CampaignText, FreshObjectsExportOnlyTheirNames) {
@@ -290,10 +292,12 @@ TEST(CampaignText, FreshObjectsExportOnlyTheirNames) {
     w.FindOrCreateClass("Commoner");
     w.FindOrCreateItem("Rope");
     const TCampaignTextFiles files = ExportCampaignText(w);
-    EXPECT_EQ(files.at("languages.json"), "[\n  {\n    \"Name\": \"Common\",\n    \"ImageIndex\": -1\n  }\n]\n");
+    EXPECT_EQ(files.at("languages.json"),
+              "[\n  {\n    \"Name\": \"Common\",\n    \"ImageIndex\": -1\n  }\n]\n");
     EXPECT_EQ(files.at("skills.json"), "[\n  {\n    \"Name\": \"Spot\"\n  }\n]\n");
     // Level 1 of a fresh class holds -1 in its tables: that is the default, not written.
-    EXPECT_EQ(files.at("classes.json"), "[\n  {\n    \"Name\": \"Commoner\",\n    \"ImageIndex\": -1\n  }\n]\n");
+    EXPECT_EQ(files.at("classes.json"),
+              "[\n  {\n    \"Name\": \"Commoner\",\n    \"ImageIndex\": -1\n  }\n]\n");
     // An item's fresh maximum Dex bonus is -1; its type and size are always written.
     EXPECT_EQ(files.at("items.json"), "[\n  {\n    \"Name\": \"Rope\",\n    \"ImageIndex\": -1,\n"
                                       "    \"ItemType\": \"Weapons\",\n    \"ItemSize\": \"Diminutive\",\n"
@@ -335,12 +339,16 @@ TEST(CampaignText, ImportErrorsNameFilePointerAndReason) {
         std::vector<std::string> Errors;
     };
     const std::vector<Case> cases = {
-        {"feats.json", R"([{"Name": "Dodge", "Prerequisites": {"Abilities": {"DexBse": 13}}, "Colour": 1}])",
-         {"feats.json: /0/Prerequisites/Abilities/DexBse: unknown key", "feats.json: /0/Colour: unknown key"}},
-        {"feats.json", R"([{"Name": "Dodge", "Tag": "3", "Options": "WorldSkills", "Value": true}])",
+        {"feats.json",
+         R"([{"Name": "Dodge", "Prerequisites": {"Abilities": {"DexBse": 13}}, "Colour": 1}])",
+         {"feats.json: /0/Prerequisites/Abilities/DexBse: unknown key",
+          "feats.json: /0/Colour: unknown key"}},
+        {"feats.json",
+         R"([{"Name": "Dodge", "Tag": "3", "Options": "WorldSkills", "Value": true}])",
          {"feats.json: /0/Tag: expected an integer", "feats.json: /0/Value: expected a number",
           "feats.json: /0/Options: expected a list of flag names"}},
-        {"items.json", R"([{"Name": "Rope", "Weight": 2.5, "ItemSize": "Medium", "Flags": ["Heavy"]}])",
+        {"items.json",
+         R"([{"Name": "Rope", "Weight": 2.5, "ItemSize": "Medium", "Flags": ["Heavy"]}])",
          {"items.json: /0/Weight: expected an integer",
           "items.json: /0/ItemSize: unknown value \"Medium\" (one of \"Diminutive\", \"Fine\", \"Tiny\", "
           "\"Small\", \"Medium-size\", \"Large\", \"Huge\", \"Gargantuan\", \"Colossal\")",
@@ -359,23 +367,32 @@ TEST(CampaignText, ImportErrorsNameFilePointerAndReason) {
               "AutomaticLanguages": ["Elven"]}])",
          {"races.json: /0/AutomaticLanguages/0: no language named \"Elven\"",
           "races.json: /0/AutomaticFeats/0/Name: no feat named \"Alertness\"",
-          "races.json: /0/Skills/0/BaseSkill: no skill named \"Spto\"", "races.json: /0/Skills/1: missing BaseSkill"}},
-        {"spells.json", R"([{"Name": "Light", "SpellLevels": [{"BaseClass": "Cleric", "Level": 0}]}])",
+          "races.json: /0/Skills/0/BaseSkill: no skill named \"Spto\"",
+          "races.json: /0/Skills/1: missing BaseSkill"}},
+        {"spells.json",
+         R"([{"Name": "Light", "SpellLevels": [{"BaseClass": "Cleric", "Level": 0}]}])",
          {"spells.json: /0/SpellLevels/0/BaseClass: no class named \"Cleric\""}},
-        {"skills.json", R"([{"Name": "Spot"}, {"Name": "Listen"}, {"Name": "Spot"}, {"Description": "x"}])",
+        {"skills.json",
+         R"([{"Name": "Spot"}, {"Name": "Listen"}, {"Name": "Spot"}, {"Description": "x"}])",
          {"skills.json: /2/Name: duplicate name \"Spot\" (first at /0)", "skills.json: /3: missing Name"}},
-        {"skills.json", R"([{"Name": "Spot", "ImageIndex": 3}])", {"skills.json: /0/ImageIndex: unknown key"}},
-        {"languages.json", "[{\"Name\": \"Elvish \xE2\x86\x92\"}, {\"Name\": \"Orc\", \"Description\": \"\xE2\x89\xA4 3\"}]",
+        {"skills.json",
+         R"([{"Name": "Spot", "ImageIndex": 3}])",
+         {"skills.json: /0/ImageIndex: unknown key"}},
+        {"languages.json",
+         "[{\"Name\": \"Elvish \xE2\x86\x92\"}, {\"Name\": \"Orc\", \"Description\": \"\xE2\x89\xA4 3\"}]",
          {"languages.json: /0/Name: character U+2192 (\xE2\x86\x92) has no Windows-1252 form",
           "languages.json: /1/Description: character U+2264 (\xE2\x89\xA4) has no Windows-1252 form"}},
-        {"campaign.json", R"({"CampaignName": 3, "CurrentGroup": 0, "Groups": []})",
+        {"campaign.json",
+         R"({"CampaignName": 3, "CurrentGroup": 0, "Groups": []})",
          {"campaign.json: /CampaignName: expected a string", "campaign.json: /Groups: unknown key"}},
         {"weapons.json", R"({"Name": "Club"})", {"weapons.json: expected a list of entries"}},
-        {"feats.json", R"([{"Name": "Dodge", "SelectableFeats": ["Mobility", 3, {"Name": "Dodge", "EntryValue": "1"}]},
+        {"feats.json",
+         R"([{"Name": "Dodge", "SelectableFeats": ["Mobility", 3, {"Name": "Dodge", "EntryValue": "1"}]},
                              {"Name": "Mobility"}])",
          {"feats.json: /0/SelectableFeats/1: expected a feat name or {\"Name\": ..., \"EntryValue\": ...}",
           "feats.json: /0/SelectableFeats/2/EntryValue: expected an integer"}},
-        {"domains.json", R"([{"Name": "War", "Affects": {"Prerequisites": {"Prerequisites": {}}}}])",
+        {"domains.json",
+         R"([{"Name": "War", "Affects": {"Prerequisites": {"Prerequisites": {}}}}])",
          {"domains.json: /0/Affects/Prerequisites/Prerequisites: unknown key"}},
     };
     for (const Case& c : cases) {

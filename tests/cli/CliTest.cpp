@@ -719,29 +719,34 @@ TEST_F(Cli, CampaignExportAndImportRoundTrip) {
     TResult info = Run({"campaign", "info", copy.string(), "--feat", "Dodge"});
     ASSERT_EQ(info.Code, 0) << info.Err;
     const std::vector<std::string> lines = Lines(info.Out);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "  Description: Sidestep \xE2\x80\x94 fast."), lines.end())
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  Description: Sidestep \xE2\x80\x94 fast."),
+              lines.end())
         << info.Out;
     TResult unknown = Run({"campaign", "info", copy.string(), "--feat", "Dodgy"});
     EXPECT_EQ(unknown.Code, 1);
-    EXPECT_EQ(unknown.Err, "vessmark-cli: " + copy.string() +
-                               ": the campaign \"Realm of the \xE2\x82\xACuro\" has no feat named \"Dodgy\"\n");
+    EXPECT_EQ(unknown.Err,
+              "vessmark-cli: " + copy.string() +
+                  ": the campaign \"Realm of the \xE2\x82\xACuro\" has no feat named \"Dodgy\"\n");
 }
 
 // Every error of the folder is listed with file and JSON pointer, and nothing is written.
 TEST_F(Cli, CampaignImportListsEveryErrorAndWritesNothing) {
     const fs::path folder = Dir / "broken-text", target = Dir / "kept.vw3";
-    ASSERT_EQ(Run({"campaign", "export", (Campaigns() / "clitest-realm.vw3").string(), folder.string()}).Code, 0);
-    WriteFile(folder / "races.json", R"([{"Name": "Elf", "Size": "Medium-size", "AutomaticFeats": [{"Name": "Alertnes"}]},
+    ASSERT_EQ(Run({"campaign", "export", (Campaigns() / "clitest-realm.vw3").string(), folder.string()}).Code,
+              0);
+    WriteFile(folder / "races.json",
+              R"([{"Name": "Elf", "Size": "Medium-size", "AutomaticFeats": [{"Name": "Alertnes"}]},
                                          {"Name": "Elf", "Sise": 4}])");
     WriteFile(target, "the old file");
     TResult r = Run({"campaign", "import", folder.string(), target.string()});
     EXPECT_EQ(r.Code, 1);
     EXPECT_EQ(r.Out, "");
     const std::string races = (folder / "races.json").string();
-    EXPECT_EQ(Lines(r.Err), (std::vector<std::string>{
-                                "vessmark-cli: " + races + ": /1/Name: duplicate name \"Elf\" (first at /0)",
-                                "vessmark-cli: " + races + ": /0/AutomaticFeats/0/Name: no feat named \"Alertnes\"",
-                                "vessmark-cli: 2 errors, " + target.string() + " not written"}));
+    EXPECT_EQ(Lines(r.Err),
+              (std::vector<std::string>{
+                  "vessmark-cli: " + races + ": /1/Name: duplicate name \"Elf\" (first at /0)",
+                  "vessmark-cli: " + races + ": /0/AutomaticFeats/0/Name: no feat named \"Alertnes\"",
+                  "vessmark-cli: 2 errors, " + target.string() + " not written"}));
     EXPECT_EQ(ReadFile(target), "the old file");
 
     // Kept as the campaign file would keep it: an empty feat of that name.
@@ -753,7 +758,8 @@ TEST_F(Cli, CampaignImportListsEveryErrorAndWritesNothing) {
 
     TResult missing = Run({"campaign", "import", (Dir / "no-such-folder").string(), target.string()});
     EXPECT_EQ(missing.Code, 1);
-    EXPECT_EQ(Lines(missing.Err).front(), "vessmark-cli: " + (Dir / "no-such-folder").string() + ": no such folder");
+    EXPECT_EQ(Lines(missing.Err).front(),
+              "vessmark-cli: " + (Dir / "no-such-folder").string() + ": no such folder");
 }
 
 TEST_F(Cli, UsageErrorsExitWithTwo) {
