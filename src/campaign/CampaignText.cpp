@@ -1082,10 +1082,12 @@ void ParseInto(const std::string& text, TParsed& parsed) {
     parsed.Present = true;
     try {
         parsed.Value = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) { // a syntax error, or a number beyond a double (1e999)
         std::string what = e.what();
         if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
         parsed.Error = "not valid JSON: " + what;
+    } catch (const std::exception& e) { // nothing may escape the parsing thread
+        parsed.Error = std::string("cannot be read: ") + e.what();
     }
 }
 

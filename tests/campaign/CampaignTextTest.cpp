@@ -406,10 +406,12 @@ TEST(CampaignText, ImportErrorsNameFilePointerAndReason) {
     }
 
     TWorld w;
-    std::vector<TCampaignTextError> errors = ImportCampaignText({{"feats.json", "[{\"Name\": }]"}}, w, false);
-    ASSERT_EQ(errors.size(), 1u);
+    std::vector<TCampaignTextError> errors = ImportCampaignText(
+        {{"feats.json", "[{\"Name\": }]"}, {"items.json", "[{\"Name\": 1E999}]"}}, w, false);
+    ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].Text().rfind("feats.json: not valid JSON: parse error at line 1, column 11", 0), 0u)
         << errors[0].Text();
+    EXPECT_EQ(errors[1].Text(), "items.json: not valid JSON: number overflow parsing '1E999'");
 }
 
 TEST(CampaignText, AllowDanglingMakesTheObjectsAFileWouldMake) {
