@@ -208,7 +208,6 @@ struct TNode {
 
 class TWriter {
 public:
-    static constexpr bool Reading = false;
     TNode Out;
 
     void Int(const char* key, const int32_t& value, int32_t def, bool always = false) {
@@ -388,7 +387,6 @@ struct TPath {
 
 class TReader {
 public:
-    static constexpr bool Reading = true;
 
     TReader(TImport& import, const json& in, const TPath& path) : FImport(import), FIn(in), FPath(path) {}
 
