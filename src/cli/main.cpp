@@ -1,6 +1,6 @@
-// vessmark-cli: looks into campaign and character files without the windows, turns a campaign
-// into a folder of JSON files and back, and writes character sheets. It writes a file only when
-// asked: `campaign import` and `character sheet`.
+// vessmark-cli: looks into campaign and character files without the windows, and turns a campaign
+// into a folder of JSON files and back. It writes files only when asked to: a character sheet, a
+// campaign's JSON folder, a campaign file.
 #include <filesystem>
 #include <functional>
 #include <iostream>

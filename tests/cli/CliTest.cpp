@@ -699,65 +699,6 @@ TEST_F(Cli, UnreadableFilesFailWithOneLine) {
     }
 }
 
-// The sheet of the fighter: written under the character's name, or where asked, whole each time.
-TEST_F(Cli, CharacterSheetWritesTheWholeSheet) {
-    const fs::path folder = Dir / "sheets";
-    fs::create_directories(folder);
-    auto sheet = [&](const fs::path& file, std::vector<std::string> more = {}) {
-        std::vector<std::string> args{
-            "character",          "sheet",       file.string(),     "--campaign-dir",
-            Campaigns().string(), "--templates", VESSMARK_TEMPLATES};
-        args.insert(args.end(), more.begin(), more.end());
-        return Run(args, folder);
-    };
-    TResult r = sheet(Dir / "hero.vm5");
-    ASSERT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(r.Out, HeroUtf8 + ".html\n");
-    const std::string hero = ReadFile(folder / (HeroUtf8 + ".html"));
-    EXPECT_NE(hero.find("<title>" + HeroUtf8 + " character sheet, Vessmark 3.5e</title>"), std::string::npos);
-
-    const fs::path out = folder / "brand.html";
-    WriteFile(out, "an older sheet");
-    r = sheet(Dir / "fighter.vm5", {"-o", out.string()});
-    ASSERT_EQ(r.Code, 0) << r.Err;
-    const std::string text = ReadFile(out);
-    EXPECT_EQ(text.substr(0, 15), "<!DOCTYPE html>");
-    EXPECT_NE(text.find("</html>"), std::string::npos);
-    for (const char* shown :
-         {">Brand<", "> 3 Fighter<", ">30ft. (Armored: 20ft.)<", ">3/--<", ">17<", ">1d8+3<"})
-        EXPECT_NE(text.find(shown), std::string::npos) << shown;
-    std::smatch left;
-    EXPECT_FALSE(std::regex_search(text, left, std::regex("%[a-z]+[0-9]*%"))) << left.str();
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
-        << "no temporary file";
-}
-
-// Refusals and files the sheet cannot use: one line on stderr, exit code 1, nothing written.
-TEST_F(Cli, CharacterSheetRefusesWhatTheWizardRefuses) {
-    struct Case {
-        std::string File;
-        std::string Message;
-        std::string Templates = VESSMARK_TEMPLATES;
-        fs::path Output = Dir / "refused.html";
-    };
-    const Case cases[] = {
-        {"blank.vm5", "Please select a race first"},
-        {"classless.vm5", "I refuse to generate a peasant! Please select a class first!"},
-        {"fighter.vm5", "sheet.ini", (Dir / "no-templates").string()},
-        {"fighter.vm5", "Unable to save ", VESSMARK_TEMPLATES, Dir / "no-folder" / "x.html"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.File + " " + c.Message);
-        TResult r = Run({"character", "sheet", (Dir / c.File).string(), "-o", c.Output.string(),
-                         "--campaign-dir", Campaigns().string(), "--templates", c.Templates});
-        EXPECT_EQ(r.Code, 1);
-        EXPECT_EQ(r.Out, "");
-        EXPECT_EQ(Lines(r.Err).size(), 1u) << r.Err;
-        EXPECT_NE(r.Err.find(c.Message), std::string::npos) << r.Err;
-        EXPECT_FALSE(fs::exists(c.Output));
-    }
-}
-
 // A campaign through a folder of JSON files and back gives the same file; a hand edit shows up.
 TEST_F(Cli, CampaignExportAndImportRoundTrip) {
     const fs::path original = Campaigns() / "clitest-realm.vw3", folder = Dir / "realm-text",
@@ -823,6 +764,65 @@ TEST_F(Cli, CampaignImportListsEveryErrorAndWritesNothing) {
     EXPECT_EQ(missing.Code, 1);
     EXPECT_EQ(Lines(missing.Err).front(),
               "vessmark-cli: " + (Dir / "no-such-folder").string() + ": no such folder");
+}
+
+// The sheet of the fighter: written under the character's name, or where asked, whole each time.
+TEST_F(Cli, CharacterSheetWritesTheWholeSheet) {
+    const fs::path folder = Dir / "sheets";
+    fs::create_directories(folder);
+    auto sheet = [&](const fs::path& file, std::vector<std::string> more = {}) {
+        std::vector<std::string> args{
+            "character",          "sheet",       file.string(),     "--campaign-dir",
+            Campaigns().string(), "--templates", VESSMARK_TEMPLATES};
+        args.insert(args.end(), more.begin(), more.end());
+        return Run(args, folder);
+    };
+    TResult r = sheet(Dir / "hero.vm5");
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    EXPECT_EQ(r.Out, HeroUtf8 + ".html\n");
+    const std::string hero = ReadFile(folder / (HeroUtf8 + ".html"));
+    EXPECT_NE(hero.find("<title>" + HeroUtf8 + " character sheet, Vessmark 3.5e</title>"), std::string::npos);
+
+    const fs::path out = folder / "brand.html";
+    WriteFile(out, "an older sheet");
+    r = sheet(Dir / "fighter.vm5", {"-o", out.string()});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    const std::string text = ReadFile(out);
+    EXPECT_EQ(text.substr(0, 15), "<!DOCTYPE html>");
+    EXPECT_NE(text.find("</html>"), std::string::npos);
+    for (const char* shown :
+         {">Brand<", "> 3 Fighter<", ">30ft. (Armored: 20ft.)<", ">3/--<", ">17<", ">1d8+3<"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    std::smatch left;
+    EXPECT_FALSE(std::regex_search(text, left, std::regex("%[a-z]+[0-9]*%"))) << left.str();
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
+        << "no temporary file";
+}
+
+// Refusals and files the sheet cannot use: one line on stderr, exit code 1, nothing written.
+TEST_F(Cli, CharacterSheetRefusesWhatTheWizardRefuses) {
+    struct Case {
+        std::string File;
+        std::string Message;
+        std::string Templates = VESSMARK_TEMPLATES;
+        fs::path Output = Dir / "refused.html";
+    };
+    const Case cases[] = {
+        {"blank.vm5", "Please select a race first"},
+        {"classless.vm5", "I refuse to generate a peasant! Please select a class first!"},
+        {"fighter.vm5", "sheet.ini", (Dir / "no-templates").string()},
+        {"fighter.vm5", "Unable to save ", VESSMARK_TEMPLATES, Dir / "no-folder" / "x.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File + " " + c.Message);
+        TResult r = Run({"character", "sheet", (Dir / c.File).string(), "-o", c.Output.string(),
+                         "--campaign-dir", Campaigns().string(), "--templates", c.Templates});
+        EXPECT_EQ(r.Code, 1);
+        EXPECT_EQ(r.Out, "");
+        EXPECT_EQ(Lines(r.Err).size(), 1u) << r.Err;
+        EXPECT_NE(r.Err.find(c.Message), std::string::npos) << r.Err;
+        EXPECT_FALSE(fs::exists(c.Output));
+    }
 }
 
 TEST_F(Cli, UsageErrorsExitWithTwo) {
