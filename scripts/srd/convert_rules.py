@@ -27,14 +27,82 @@ ICON = None  # set in main
 
 ALIGNMENTS = ["lawful good", "neutral good", "chaotic good", "lawful neutral", "neutral",
               "chaotic neutral", "lawful evil", "neutral evil", "chaotic evil"]
-ALIGNMENT_NAMES = ["LawfulGood", "NeutralGood", "ChaoticGood", "LawfulNeutral", "Neutral",
-                   "ChaoticNeutral", "LawfulEvil", "NeutralEvil", "ChaoticEvil"]
-ABILITY_NAMES = {"Str": "Str", "Dex": "Dex", "Con": "Con", "Int": "Int", "Wis": "Wis", "Cha": "Cha"}
+ALIGNMENT_NAMES = [a.title() for a in ALIGNMENTS]
+ABILITY_NAMES = {"Str": "STR", "Dex": "DEX", "Con": "CON", "Int": "INT", "Wis": "WIS", "Cha": "CHA"}
+
+# Member order of the campaign export, so that the files read like an exported campaign.
+COMMON = ["Name", "Tag", "Group", "Value", "ImageIndex"]
+AFFECTING = ["Extra", "OtherPoints", "Abilities", "SavingThrows", "AutomaticLanguages",
+             "AutomaticFeats", "SelectableFeats", "SelectableBonusFeats", "Skills",
+             "SelectableLanguages", "AutomaticWeapons", "TrainableWeapons", "Prerequisites"]
+OWN = {
+    "skills": ["KeyAbility", "ArmorCheckPenalty", "TrainedOnly", "SubSkills", "SynergySkills"],
+    "feats": ["Parameters", "Options", "ParameterSource"],
+    "races": ["FavoredClass", "Size", "RaceAbilities", "RaceFlags", "LevelAdjustment"],
+    "classes": ["CrossClassSkills", "ClassSkills", "ProhibitedAlignments", "MaySpecialise",
+                "SelectDomains", "HitDie", "CastingAbility", "AddCharismaToSaves",
+                "AddWisdomToAC", "GainDomainBonusSpell", "GoldDice", "GoldDieSize",
+                "GoldMultiplier", "MonkUnarmedDamage", "MonkFastMovement", "AllClassSpells",
+                "MaxClassLevels", "DivineCaster", "ParentCasting", "SpareFlag", "AllowedRaces",
+                "PrestigeScript", "Levels"],
+    "levels": ["ClassAbilities"],
+    "abilities": ["AbilityGroup", "Optional"],
+    "languages": [],
+}
+OTHER_POINTS = ["SkillPoints", "ClassFeats", "ClassBonusFeats", "ClassAbilities", "HitPoints",
+                "GeneralAC", "NonStackingAC", "CharacterLevel", "Speed", "ToHit", "Damage",
+                "BareHandToHit", "Arcane", "KnownArcane", "Initiative", "BonusCasterLevels",
+                "MagicResistance", "AttackEnhancement", "DamageEnhancement", "Concealment",
+                "Cover", "Specials"]
+ABILITY_KEYS = [a + k for k in ("Base", "Enhancement") for a in ABILITY_NAMES]
+SAVE_KEYS = [s + k for k in ("Base", "Enhancement", "Luck", "Misc") for s in ("Fort", "Will", "Ref")]
+
+
+def name_key(name):
+    return name.encode("cp1252")
+
+
+def ordered(obj, kind):
+    """The object's members in export order; nested records and levels likewise."""
+    order = COMMON + OWN[kind] + AFFECTING + ["Description"]
+    unknown = set(obj) - set(order)
+    if unknown:
+        sys.exit(f"{kind} {obj.get('Name')}: unknown members {sorted(unknown)}")
+    out = {}
+    for key in order:
+        if key not in obj:
+            continue
+        value = obj[key]
+        if key == "OtherPoints":
+            value = {k: value[k] for k in OTHER_POINTS if k in value}
+        elif key == "Abilities":
+            value = {k: value[k] for k in ABILITY_KEYS if k in value}
+        elif key == "SavingThrows":
+            value = {k: value[k] for k in SAVE_KEYS if k in value}
+        elif key == "Prerequisites":
+            value = ordered(value, "languages")
+        elif key == "Levels":
+            value = [ordered(level, "levels") for level in value]
+            while value and not value[-1]:
+                value.pop()
+        elif key in ("ClassAbilities", "RaceAbilities"):
+            value = [ordered(a, "abilities") for a in value]
+        elif key == "Skills":
+            value = [{k: s[k] for k in ("Ranks", "BaseSkill", "SubSkill") if k in s}
+                     for s in value]
+        elif key in ("AutomaticFeats", "SelectableFeats", "SelectableBonusFeats",
+                     "ClassSkills", "CrossClassSkills"):
+            # The campaign file keeps these lists in name order.
+            value = sorted(value, key=lambda v: name_key(v["Name"] if isinstance(v, dict) else v))
+        out[key] = value
+    return out
 
 
 def entry(name, image, **fields):
     """An entry with the common fields first, defaults left out and the description last."""
-    out = {"Name": cp1252(name), "ImageIndex": image}
+    out = {"Name": cp1252(name)}
+    if image is not None:
+        out["ImageIndex"] = image
     description = fields.pop("Description", "")
     out.update({k: v for k, v in fields.items() if v not in (None, "", [], {}, 0, False)})
     if description:
@@ -89,8 +157,8 @@ def convert_skills(db):
         if subs is None:
             subs = [s.strip() for s in (subtype or "").split(",") if s.strip()]
         skills.append(entry(
-            name, ICON(T.SKILL_ICONS[name]),
-            KeyAbility=ABILITY_NAMES.get(key, "Int"),
+            name, None,
+            KeyAbility=ABILITY_NAMES.get(key, "INT"),
             ArmorCheckPenalty=armor == "Yes", TrainedOnly=trained == "Yes",
             SubSkills=subs, SynergySkills=T.SYNERGIES.get(name, [])))
     return skills
@@ -159,8 +227,8 @@ def convert_feats(db, skill_names):
             text.append("Special: " + html_to_text(special))
         fighter = "fighter bonus feat" in (special or "").lower()
         options = list(T.FEAT_OPTIONS.get(name, []))
-        if stack == "Yes" and "Repeatable" not in options:
-            options.append("Repeatable")
+        if stack == "Yes" and "MultipleSameParameter" not in options:
+            options.append("MultipleSameParameter")
         fields = T.FEAT_BONUSES.get(name, {})
         other = dict(fields.get("OtherPoints", {}))
         required = T.FEAT_REQUIRES_FEAT.get(name)
@@ -184,7 +252,7 @@ def convert_feats(db, skill_names):
             T.FIGHTER_BONUS_FEATS.add(name)
         if rest and name not in T.PREREQUISITES_IN_TEXT:
             print(f"  feat {name}: kept in its text: {', '.join(rest)}")
-    feats.sort(key=lambda f: f["Name"].encode("cp1252"))
+    feats.sort(key=lambda f: name_key(f["Name"]))
     return feats
 
 
@@ -288,9 +356,9 @@ def class_levels(db, name, spec):
         other = {}
         if lvl == 1:
             # A class's first level holds the whole first row: -1 marks "none yet".
-            other["ToHit"] = attacks
-            other["Arcane"] = slots
-            other["KnownArcane"] = known
+            other["ToHit"] = trim(attacks, -1)
+            other["Arcane"] = trim(slots, -1)
+            other["KnownArcane"] = trim(known, -1)
         else:
             other["ToHit"] = trim(difference(attacks, prev["ToHit"]))
             other["Arcane"] = trim(difference(slots, prev["Arcane"]))
@@ -394,7 +462,7 @@ def convert_classes(db, skills, feats, weapons):
             CrossClassSkills=[s for s in skill_names if s not in own],
             ClassSkills=own,
             Levels=levels,
-            CastingAbility=spec.get("CastingAbility", "Str"),
+            CastingAbility=ABILITY_NAMES[spec.get("CastingAbility", "Str")],
             ProhibitedAlignments=alignment_mask(row["alignment"]),
             HitDie=int(row["hit_die"].lstrip("d")),
             GoldDice=spec.get("Gold", (0, 0, 0))[0], GoldDieSize=spec.get("Gold", (0, 0, 0))[1],
@@ -404,7 +472,7 @@ def convert_classes(db, skills, feats, weapons):
             PrestigeScript=spec.get("Script", []),
             Description=text,
             **fields))
-        if classes[-1].get("CastingAbility") == "Str":
+        if classes[-1].get("CastingAbility") == "STR":
             # No spells: the field keeps its default.
             del classes[-1]["CastingAbility"]
     return classes
@@ -515,7 +583,7 @@ def main():
         duplicates = sorted({n for n in names if names.count(n) > 1})
         if duplicates:
             sys.exit(f"{kind}: names listed twice: {', '.join(duplicates)}")
-        write_list(OUT / f"{kind}.json", entries)
+        write_list(OUT / f"{kind}.json", [ordered(e, kind) for e in entries])
         print(f"{kind}.json: {len(entries)} entries")
     (OUT / "campaign.json").write_text(json.dumps(T.CAMPAIGN, indent=2) + "\n", encoding="utf-8")
 

@@ -9,6 +9,7 @@ CAMPAIGN = {
     "Email": "",
     "Url": "https://vessmark.example.org/ (Vessmark 3.5e, the core rules campaign)",
     "ResourceGroups": ["Core Rules"],
+    "CurrentGroup": 0,
 }
 
 # ---------------------------------------------------------------- languages
@@ -101,9 +102,9 @@ FEAT_OPTIONS = {
     "Weapon Focus": ["WeaponProficiencies"],
     "Improved Critical": ["WeaponProficiencies"],
     "Skill Focus": ["WorldSkills"],
-    "Extra Turning": ["Repeatable"],
-    "Toughness": ["Repeatable"],
-    "Spell Mastery": ["Repeatable"],
+    "Extra Turning": ["MultipleSameParameter"],
+    "Toughness": ["MultipleSameParameter"],
+    "Spell Mastery": ["MultipleSameParameter"],
 }
 FEAT_PARAMETERS = {
     "Spell Focus": ["Abjuration", "Conjuration", "Divination", "Enchantment", "Evocation",
