@@ -88,8 +88,9 @@ def ordered(obj, kind):
         elif key in ("ClassAbilities", "RaceAbilities"):
             value = [ordered(a, "abilities") for a in value]
         elif key == "Skills":
-            value = [{k: s[k] for k in ("Ranks", "BaseSkill", "SubSkill") if k in s}
-                     for s in value]
+            # Ranks are real numbers: written as the export writes them.
+            value = [{k: float(s[k]) if k == "Ranks" else s[k]
+                      for k in ("BaseSkill", "Ranks", "SubSkill") if k in s} for s in value]
         elif key in ("AutomaticFeats", "SelectableFeats", "SelectableBonusFeats",
                      "ClassSkills", "CrossClassSkills"):
             # The campaign file keeps these lists in name order.
@@ -158,7 +159,7 @@ def convert_skills(db):
             subs = [s.strip() for s in (subtype or "").split(",") if s.strip()]
         skills.append(entry(
             name, None,
-            KeyAbility=ABILITY_NAMES.get(key, "INT"),
+            KeyAbility=ABILITY_NAMES.get(key, "INT") if key != "Str" else None,
             ArmorCheckPenalty=armor == "Yes", TrainedOnly=trained == "Yes",
             SubSkills=subs, SynergySkills=T.SYNERGIES.get(name, [])))
     return skills
@@ -224,7 +225,8 @@ def convert_feats(db, skill_names):
         if normal:
             text.append("Normal: " + html_to_text(normal))
         if special:
-            text.append("Special: " + html_to_text(special))
+            # The SRD runs some of its notes together ("...weapon.)A fighter may ...").
+            text.append("Special: " + re.sub(r"([.)])([A-Z])", r"\1 \2", html_to_text(special)))
         fighter = "fighter bonus feat" in (special or "").lower()
         options = list(T.FEAT_OPTIONS.get(name, []))
         if stack == "Yes" and "MultipleSameParameter" not in options:
@@ -585,7 +587,8 @@ def main():
             sys.exit(f"{kind}: names listed twice: {', '.join(duplicates)}")
         write_list(OUT / f"{kind}.json", [ordered(e, kind) for e in entries])
         print(f"{kind}.json: {len(entries)} entries")
-    (OUT / "campaign.json").write_text(json.dumps(T.CAMPAIGN, indent=2) + "\n", encoding="utf-8")
+    members = [f"  {json.dumps(k)}: {json.dumps(v, ensure_ascii=False)}" for k, v in T.CAMPAIGN.items()]
+    (OUT / "campaign.json").write_text("{\n" + ",\n".join(members) + "\n}\n", encoding="utf-8")
 
 
 if __name__ == "__main__":

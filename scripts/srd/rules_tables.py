@@ -7,7 +7,7 @@ CAMPAIGN = {
     "CampaignName": "Core Rules 3.5",
     "Author": "The Vessmark 3.5e project",
     "Email": "",
-    "Url": "https://vessmark.example.org/ (Vessmark 3.5e, the core rules campaign)",
+    "Url": "Vessmark 3.5e",
     "ResourceGroups": ["Core Rules"],
     "CurrentGroup": 0,
 }
