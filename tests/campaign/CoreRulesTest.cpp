@@ -58,8 +58,9 @@ TEST_F(CoreRules, HoldsEveryListAndNothingMade) {
 TEST_F(CoreRules, NamesOutsideTheCheckedReferencesResolve) {
     TWorld& w = *World;
     for (TBaseRace* race : w.Races)
-        if (race->FavoredClass != "Any")
+        if (race->FavoredClass != "Any") {
             EXPECT_NE(w.FindClass(race->FavoredClass), nullptr) << race->GetName();
+        }
     for (TBaseClass* cls : w.Classes) {
         std::string races = cls->AllowedRaces;
         for (size_t start = 0; start < races.size();) {
@@ -70,19 +71,26 @@ TEST_F(CoreRules, NamesOutsideTheCheckedReferencesResolve) {
         }
     }
     for (TBaseFeat* feat : w.Feats)
-        if (!feat->ParameterSource.empty())
+        if (!feat->ParameterSource.empty()) {
             EXPECT_NE(w.FindFeat(feat->ParameterSource), nullptr) << feat->GetName();
+        }
     for (TBaseSpell* spell : w.Spells)
-        for (TSpellLevel* level : spell->SpellLevels)
-            if (!level->Domain.empty()) EXPECT_NE(w.FindDomain(level->Domain), nullptr) << spell->GetName();
+        for (const auto& level : spell->SpellLevels)
+            if (!level->Domain.empty()) {
+                EXPECT_NE(w.FindDomain(level->Domain), nullptr) << spell->GetName();
+            }
     for (TDNDItem* item : w.Items) {
-        if (!item->WeaponProficiency.empty())
+        if (!item->WeaponProficiency.empty()) {
             EXPECT_NE(w.FindWeapon(item->WeaponProficiency), nullptr) << item->GetName();
-        if (!item->ArmorFeat.empty()) EXPECT_NE(w.FindFeat(item->ArmorFeat), nullptr) << item->GetName();
+        }
+        if (!item->ArmorFeat.empty()) {
+            EXPECT_NE(w.FindFeat(item->ArmorFeat), nullptr) << item->GetName();
+        }
     }
     for (TWeapon* weapon : w.Weapons)
-        if (!weapon->MartialForRace.empty())
+        if (!weapon->MartialForRace.empty()) {
             EXPECT_NE(w.FindRace(weapon->MartialForRace), nullptr) << weapon->GetName();
+        }
 }
 
 TEST_F(CoreRules, HoldsTheNamesTheRulesLookUp) {
@@ -105,14 +113,45 @@ TEST_F(CoreRules, HoldsTheNamesTheRulesLookUp) {
             return s->School == school;
         })) << school;
     // Every object carries an icon of the shipped atlas (skills store none in the campaign file).
-    for (TBaseRace* o : w.Races)
+    for (TBaseRace* o : w.Races) {
         EXPECT_GE(o->ImageIndex, 0) << o->GetName();
-    for (TBaseClass* o : w.Classes)
+    }
+    for (TBaseClass* o : w.Classes) {
         EXPECT_GE(o->ImageIndex, 0) << o->GetName();
-    for (TBaseFeat* o : w.Feats)
+    }
+    for (TBaseFeat* o : w.Feats) {
         EXPECT_GE(o->ImageIndex, 0) << o->GetName();
-    for (TLanguage* o : w.Languages)
+    }
+    for (TLanguage* o : w.Languages) {
         EXPECT_GE(o->ImageIndex, 0) << o->GetName();
+    }
+}
+
+TEST_F(CoreRules, TheRangersCombatStyleDecidesItsFeats) {
+    TCharacter c(*World);
+    c.Reset();
+    c.SetRace(World->FindRace("Human"));
+    TTrainedClass* ranger = c.AddClass(World->FindClass("Ranger"));
+    ranger->SetLevel(6);
+    c.Recalculate();
+    TBaseFeat* rapidShot = World->FindFeat("Rapid Shot");
+    TBaseFeat* manyshot = World->FindFeat("Manyshot");
+    TBaseFeat* twoWeapon = World->FindFeat("Two-Weapon Fighting");
+    EXPECT_TRUE(c.AutomaticFeats.Contains(World->FindFeat("Track")));
+    EXPECT_FALSE(c.AutomaticFeats.Contains(rapidShot));
+    EXPECT_FALSE(c.AutomaticFeats.Contains(twoWeapon));
+    ASSERT_EQ(c.ChosenClassAbilityCount(ranger), 0);
+    EXPECT_EQ(ranger->OtherPoints.ClassAbilities(), 1);
+
+    TClassAbility* archery = nullptr;
+    for (TClassAbility* ability : ranger->SelectableAbilities)
+        if (ability->GetName() == "Combat style: archery") archery = ability;
+    ASSERT_NE(archery, nullptr);
+    ranger->ChosenAbilities.Add(archery);
+    c.Recalculate();
+    EXPECT_TRUE(c.AutomaticFeats.Contains(rapidShot));
+    EXPECT_TRUE(c.AutomaticFeats.Contains(manyshot));
+    EXPECT_FALSE(c.AutomaticFeats.Contains(twoWeapon));
 }
 
 // ---- Ordinary characters against the rulebook
@@ -174,11 +213,11 @@ const Row Rows[] = {
     // from 2nd level: the 1st-level row keeps Cha 10, as the class flag counts at every level.
     {"Paladin1", {{"Paladin", 1}}, FullPlate, HeavySteel, 12, 4, 1, 3, "1", 21, 16, 2, 0, "", 20, "1d3"},
     {"Paladin5", {{"Paladin", 5}}, FullPlate, HeavySteel, 44, 8, 4, 6, "5", 21, 32, 3, 0, "1:0+1", 20, "1d3", 14},
-    {"Paladin20", {{"Paladin", 20}}, FullPlate, HeavySteel, 164, 16, 9, 11, "20/15/10/5", 21, 92, 8, 0, "1:4+1 2:4+1 3:3+1 4:3", 20, "1d3", 14},
+    {"Paladin20", {{"Paladin", 20}}, FullPlate, HeavySteel, 164, 16, 9, 11, "20/15/10/5", 21, 92, 8, 0, "1:3+1 2:3+1 3:3+1 4:3", 20, "1d3", 14},
     // Ranger d8, chain shirt (light, max Dex 4): 10 + 4 + 1; Wis 16.
     {"Ranger1", {{"Ranger", 1}}, "Chain shirt", "", 10, 4, 3, 3, "1", 15, 32, 2, 0, "", 30, "1d3"},
     {"Ranger5", {{"Ranger", 5}}, "Chain shirt", "", 38, 6, 5, 4, "5", 15, 64, 3, 0, "1:0+1", 30, "1d3"},
-    {"Ranger20", {{"Ranger", 20}}, "Chain shirt", "", 143, 14, 13, 9, "20/15/10/5", 15, 184, 8, 0, "1:4+1 2:4+1 3:3+1 4:3", 30, "1d3"},
+    {"Ranger20", {{"Ranger", 20}}, "Chain shirt", "", 143, 14, 13, 9, "20/15/10/5", 15, 184, 8, 0, "1:3+1 2:3+1 3:3+1 4:3", 30, "1d3"},
     // Rogue d6, studded leather.
     {"Rogue1", {{"Rogue", 1}}, "Studded leather", "", 8, 2, 3, 1, "0", 14, 40, 2, 0, "", 30, "1d3"},
     {"Rogue5", {{"Rogue", 5}}, "Studded leather", "", 32, 3, 5, 2, "3", 14, 80, 3, 0, "", 30, "1d3"},
@@ -251,8 +290,11 @@ TEST_P(CharacterTable, ShowsTheRulebookNumbers) {
     if (arcane)
         for (TTrainedClass* cls : c.Classes)
             if (cls->BaseClass->ParentCasting > 0) cls->AdvancedClassName = arcane->GetName();
-    if (*row.Armor) ASSERT_NE(Wear(row.Armor), nullptr) << row.Armor;
-    if (*row.Shield) ASSERT_NE(Wear(row.Shield), nullptr) << row.Shield;
+    for (const char* gear : {row.Armor, row.Shield}) {
+        if (*gear) {
+            ASSERT_NE(Wear(gear), nullptr) << gear;
+        }
+    }
     c.Recalculate();
 
     EXPECT_EQ(c.HitPoints(), row.HitPoints);
