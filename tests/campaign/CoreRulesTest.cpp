@@ -9,6 +9,7 @@
 
 #include "campaign/World.h"
 #include "engine/Character.h"
+#include "engine/CharacterChecks.h"
 #include "model/Classes.h"
 #include "model/Domains.h"
 #include "model/Feats.h"
@@ -153,6 +154,131 @@ TEST_F(CoreRules, TheRangersCombatStyleDecidesItsFeats) {
     EXPECT_TRUE(c.AutomaticFeats.Contains(manyshot));
     EXPECT_FALSE(c.AutomaticFeats.Contains(twoWeapon));
 }
+
+// ---- Prestige class entry, as the class page checks it
+
+struct Entry {
+    const char* Name;
+    const char* Race;
+    std::vector<std::pair<const char*, int>> Classes;
+    std::vector<std::pair<const char*, const char*>> Feats; // feat, parameter
+    std::vector<std::pair<const char*, double>> Skills;     // "Knowledge (arcana)", ranks
+    const char* Prestige;
+    const char* Refusal; // "" when allowed; else a text the refusal shows
+};
+
+const Entry Entries[] = {
+    {"DwarvenDefender",
+     "Dwarf",
+     {{"Fighter", 7}},
+     {{"Dodge", ""}, {"Endurance", ""}, {"Toughness", ""}},
+     {},
+     "Dwarven Defender",
+     ""},
+    {"DwarvenDefenderHuman",
+     "Human",
+     {{"Fighter", 7}},
+     {{"Dodge", ""}, {"Endurance", ""}, {"Toughness", ""}},
+     {},
+     "Dwarven Defender",
+     "Unable to select this class: Your race must be one of the following: (Dwarf)"},
+    {"DwarvenDefenderLowAttack",
+     "Dwarf",
+     {{"Fighter", 6}},
+     {{"Dodge", ""}, {"Endurance", ""}, {"Toughness", ""}},
+     {},
+     "Dwarven Defender",
+     "Base Attack Bonus +7"},
+    {"DwarvenDefenderNoToughness",
+     "Dwarf",
+     {{"Fighter", 7}},
+     {{"Dodge", ""}, {"Endurance", ""}},
+     {},
+     "Dwarven Defender",
+     "Toughness"},
+    {"ArcaneArcher",
+     "Elf",
+     {{"Fighter", 6}, {"Wizard", 1}},
+     {{"Point Blank Shot", ""}, {"Precise Shot", ""}, {"Weapon Focus", "Longbow"}},
+     {},
+     "Arcane Archer",
+     ""},
+    {"ArcaneArcherNoSpells",
+     "Elf",
+     {{"Fighter", 7}},
+     {{"Point Blank Shot", ""}, {"Precise Shot", ""}, {"Weapon Focus", "Longbow"}},
+     {},
+     "Arcane Archer",
+     "Unable to select this class: You must be able to cast level 1 arcane spells."},
+    {"MysticTheurge",
+     "Human",
+     {{"Cleric", 3}, {"Wizard", 3}},
+     {},
+     {{"Knowledge (arcana)", 6}, {"Knowledge (religion)", 6}},
+     "Mystic Theurge",
+     ""},
+    {"MysticTheurgeLowWizard",
+     "Human",
+     {{"Cleric", 3}, {"Wizard", 2}},
+     {},
+     {{"Knowledge (arcana)", 6}, {"Knowledge (religion)", 6}},
+     "Mystic Theurge",
+     "Unable to select this class: You must be able to cast level 2 arcane spells."},
+    {"MysticTheurgeUnread",
+     "Human",
+     {{"Cleric", 3}, {"Wizard", 3}},
+     {},
+     {{"Knowledge (arcana)", 6}, {"Knowledge (religion)", 5}},
+     "Mystic Theurge",
+     "Knowledge (religion)(6)"},
+    {"ArcaneTrickster",
+     "Human",
+     {{"Rogue", 3}, {"Wizard", 5}},
+     {},
+     {{"Decipher Script", 7}, {"Disable Device", 7}, {"Escape Artist", 7}, {"Knowledge (arcana)", 4}},
+     "Arcane Trickster",
+     "Unable to select this class: You must be able to cast the spell 'mage hand' "},
+};
+
+class PrestigeEntry : public CoreRules, public ::testing::WithParamInterface<Entry> {};
+
+TEST_P(PrestigeEntry, IsAllowedAndRefusedAsTheRulebookSays) {
+    const Entry& e = GetParam();
+    TCharacter c(*World);
+    c.Reset();
+    c.SetRace(World->FindRace(e.Race));
+    for (int32_t i = 0; i < 6; ++i)
+        c.BaseValues.Abilities.SetBase(i, 15);
+    for (const auto& [name, level] : e.Classes)
+        c.AddClass(World->FindClass(name))->SetLevel(level);
+    for (const auto& [name, parameter] : e.Feats)
+        ASSERT_NE(c.LearnFeat(World->FindFeat(name), parameter), nullptr) << name;
+    for (const auto& [name, ranks] : e.Skills) {
+        std::string skill = name, sub;
+        if (size_t open = skill.find(" ("); open != std::string::npos) {
+            sub = skill.substr(open + 2, skill.size() - open - 3);
+            skill.resize(open);
+        }
+        TBaseSkill* base = World->FindSkill(skill);
+        ASSERT_NE(base, nullptr) << name;
+        c.TrainSkill(c.Classes[0]->BaseClass, base, sub)->Ranks = ranks;
+    }
+    c.Recalculate();
+
+    TCheckResult result = CheckClassLevel(c, *World->FindClass(e.Prestige));
+    std::string shown;
+    for (const std::string& text : result.Shown)
+        shown += text + "\n";
+    if (!*e.Refusal) {
+        EXPECT_EQ(result.Verdict, TCheckResult::TVerdict::Allowed) << shown;
+    } else {
+        EXPECT_EQ(result.Verdict, TCheckResult::TVerdict::Refused);
+        EXPECT_NE(shown.find(e.Refusal), std::string::npos) << shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rulebook, PrestigeEntry, ::testing::ValuesIn(Entries),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- Ordinary characters against the rulebook
 
