@@ -229,8 +229,6 @@ def convert_feats(db, skill_names):
             text.append("Special: " + re.sub(r"([.)])([A-Z])", r"\1 \2", html_to_text(special)))
         fighter = "fighter bonus feat" in (special or "").lower()
         options = list(T.FEAT_OPTIONS.get(name, []))
-        if stack == "Yes" and "MultipleSameParameter" not in options:
-            options.append("MultipleSameParameter")
         fields = T.FEAT_BONUSES.get(name, {})
         other = dict(fields.get("OtherPoints", {}))
         required = T.FEAT_REQUIRES_FEAT.get(name)
