@@ -341,6 +341,8 @@ def difference(now, before):
 
 def class_levels(db, name, spec):
     rows = class_rows(db, name)
+    features = feature_texts(db.execute("select full_text from class where name = ?",
+                                        (name,)).fetchone()[0])
     levels = []
     prev = {"ToHit": [-1] * 5, "Arcane": [-1] * 10, "KnownArcane": [-1] * 10,
             "saves": [0, 0, 0], "ac": 0}
@@ -390,6 +392,11 @@ def class_levels(db, name, spec):
                 abilities += value
             else:
                 level[key] = value
+        for ability in abilities:
+            if "Description" not in ability:
+                text = ability_text(ability["Name"], features)
+                if text:
+                    ability["Description"] = cp1252(text)
         if abilities:
             level["ClassAbilities"] = [
                 {k: v for k, v in a.items() if v not in (0, False, "")} for a in abilities]
@@ -398,6 +405,32 @@ def class_levels(db, name, spec):
     while len(levels) < 20:
         levels.append({})
     return levels, len(rows)
+
+
+def feature_texts(full_text):
+    """The class's feature paragraphs by lower-case title: 'Evasion (Ex): ...' -> {'evasion': ...}."""
+    texts, title = {}, None
+    start = (full_text or "").find("Class Features")
+    for para in re.split(r"(?=<p>)", (full_text or "")[max(start, 0):]):
+        m = re.match(r"<p>\s*<b>([^<]{2,60}?)</b>", para)
+        if m:
+            title = re.sub(r"\((Ex|Su|Sp)\)|[:.]", "", plain(m.group(1))).strip().lower()
+            texts[title] = ""
+        if title is not None:
+            text = html_to_text(para)
+            if text:
+                texts[title] = (texts[title] + "\n" + text).strip()
+    return texts
+
+
+def ability_text(name, texts):
+    key = ability_key(name)
+    if not key:
+        return ""
+    for title, text in texts.items():
+        if title and (key == title or key.startswith(title) or title.startswith(key)):
+            return text
+    return ""
 
 
 def alignment_mask(text):
