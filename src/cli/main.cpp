@@ -1,4 +1,5 @@
-// vessmark-cli: looks into campaign and character files without the windows. It never writes.
+// vessmark-cli: looks into campaign and character files without the windows. The only file it
+// writes is a character sheet, when asked for one.
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -16,7 +17,9 @@
 #include "model/Classes.h"
 #include "model/Feats.h"
 #include "model/UserInterface.h"
+#include "output/HTMLCharacterSheet.h"
 #include "persistence/CodePage.h"
+#include "persistence/DNDStream.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +41,15 @@ bool Load(const std::string& file, const std::function<bool()>& load) {
     for (const std::string& m : result.Warnings)
         Complain(file, m);
     return true;
+}
+
+// Loads and recalculates the character of `file`; false, after saying why, when it cannot.
+bool LoadRecalculated(TCharacter& character, const std::string& file) {
+    return Load(file, [&] {
+        if (!character.LoadFromFile(file)) return false;
+        character.Recalculate();
+        return true;
+    });
 }
 
 bool Flush() {
@@ -82,6 +94,45 @@ int CharacterShow(const std::string& file, const std::string& campaignDir, bool 
     });
 }
 
+struct TSheetOptions {
+    std::string File, Output, Templates, CampaignDir;
+};
+
+// Writes the character's HTML sheet. 0 on success; 1 when the character file, a template or the
+// output cannot be used, or the character is not ready for a sheet (the wizard's refusal).
+int CharacterSheet(const TSheetOptions& o) {
+    if (!o.CampaignDir.empty()) SetCampaignsFolder(o.CampaignDir);
+    TWorld world; // outlives the character, which points into it
+    TCharacter character(world);
+    if (!LoadRecalculated(character, o.File)) return 1;
+    if (const std::string refusal = SheetRefusal(character); !refusal.empty()) {
+        Complain(o.File, refusal);
+        return 1;
+    }
+    std::string text;
+    try {
+        text = MakeCharacterSheet(character,
+                                  o.Templates.empty() ? SheetTemplateFolder() : fs::path(o.Templates));
+    } catch (const ESheetError& e) {
+        Complain(o.File, e.what());
+        return 1;
+    }
+    fs::path output = o.Output;
+    if (output.empty()) {
+        const std::string name = SheetFileName(character);
+        output = name.empty() ? fs::path(o.File).stem().string() + ".html" : name;
+    }
+    try {
+        // The stream's atomic save: the old sheet stays whole when writing fails.
+        TDNDStream::FromBytes(std::move(text), output.string()).SaveToFile(output);
+    } catch (const EStreamError& e) {
+        std::cerr << Program << ": " << UnableToSaveMessage(output.string()) << " (" << e.what() << ")\n";
+        return 1;
+    }
+    std::cout << output.string() << '\n';
+    return Flush() ? 0 : 1;
+}
+
 // The first campaign object of exactly that name, as the campaign's lookups find it; never creates.
 template <class List> auto FindByName(const List& list, const std::string& name) -> decltype(list[0]) {
     for (auto* object : list)
@@ -102,12 +153,7 @@ int CharacterCheck(const TCheckOptions& o) {
     if (!o.CampaignDir.empty()) SetCampaignsFolder(o.CampaignDir);
     TWorld world; // outlives the character, which points into it
     TCharacter character(world);
-    if (!Load(o.File, [&] {
-            if (!character.LoadFromFile(o.File)) return false;
-            character.Recalculate();
-            return true;
-        }))
-        return 2;
+    if (!LoadRecalculated(character, o.File)) return 2;
 
     auto unknown = [&](const char* kind, const std::string& name) {
         Complain(o.File, "the campaign \"" + AnsiToUtf8(world.CampaignName) + "\" has no " + kind +
@@ -201,6 +247,18 @@ int main(int argc, char** argv) {
     check->add_option("--campaign-dir", checkOptions.CampaignDir,
                       "Folder of the campaign files (default: campaigns beside the program)");
 
+    CLI::App* sheet = character->add_subcommand(
+        "sheet", "Write the character's HTML character sheet; prints the file written");
+    TSheetOptions sheetOptions;
+    sheet->add_option("FILE", sheetOptions.File, "Character file (.vm5)")->required();
+    sheet->add_option("-o,--output", sheetOptions.Output,
+                      "The sheet to write (default: the character's name + \".html\" in the current folder)");
+    sheet->add_option("--templates", sheetOptions.Templates,
+                      "Folder of the sheet set: sheet.ini and its .htm templates (default: templates/generic "
+                      "beside the program)");
+    sheet->add_option("--campaign-dir", sheetOptions.CampaignDir,
+                      "Folder of the campaign files (default: campaigns beside the program)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -209,6 +267,7 @@ int main(int argc, char** argv) {
     }
     if (info->parsed()) return CampaignInfo(campaignFile, campaignJson);
     if (show->parsed()) return CharacterShow(characterFile, campaignDir, characterJson);
+    if (sheet->parsed()) return CharacterSheet(sheetOptions);
     if (check->parsed()) {
         checkOptions.IsClass = classOption->count() > 0;
         checkOptions.HasParameter = parameterOption->count() > 0;

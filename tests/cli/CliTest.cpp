@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,6 +83,7 @@ protected:
             hero.SaveToFile(Dir / "hero.vm5");
         }
         SaveCharacter(w, "blank.vm5", [](TCharacter&) {});
+        SaveCharacter(w, "classless.vm5", [&](TCharacter& c) { c.Race = w.FindOrCreateRace("Human"); });
         SaveCharacter(w, "fighter.vm5", [&](TCharacter& c) { BuildFighter(w, c); });
         // Effective level 20: the race counts one level.
         SaveCharacter(w, "veteran.vm5", [&](TCharacter& c) {
@@ -246,8 +248,9 @@ protected:
         Item(c.EquippedGear, "Belt of giant strength")->Abilities.SetStrEnhancement(4);
     }
 
-    // Runs the built tool with `args`; its output goes to files, read back after it ended.
-    static TResult Run(const std::vector<std::string>& args) {
+    // Runs the built tool with `args` (in `folder` when given); its output goes to files, read back
+    // after it ended.
+    static TResult Run(const std::vector<std::string>& args, const fs::path& folder = {}) {
         std::vector<std::string> all{VESSMARK_CLI};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -259,6 +262,7 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
         pid_t pid = 0;
         int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -695,6 +699,65 @@ TEST_F(Cli, UnreadableFilesFailWithOneLine) {
     }
 }
 
+// The sheet of the fighter: written under the character's name, or where asked, whole each time.
+TEST_F(Cli, CharacterSheetWritesTheWholeSheet) {
+    const fs::path folder = Dir / "sheets";
+    fs::create_directories(folder);
+    auto sheet = [&](const fs::path& file, std::vector<std::string> more = {}) {
+        std::vector<std::string> args{
+            "character",          "sheet",       file.string(),     "--campaign-dir",
+            Campaigns().string(), "--templates", VESSMARK_TEMPLATES};
+        args.insert(args.end(), more.begin(), more.end());
+        return Run(args, folder);
+    };
+    TResult r = sheet(Dir / "hero.vm5");
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    EXPECT_EQ(r.Out, HeroUtf8 + ".html\n");
+    const std::string hero = ReadFile(folder / (HeroUtf8 + ".html"));
+    EXPECT_NE(hero.find("<title>" + HeroUtf8 + " character sheet, Vessmark 3.5e</title>"), std::string::npos);
+
+    const fs::path out = folder / "brand.html";
+    WriteFile(out, "an older sheet");
+    r = sheet(Dir / "fighter.vm5", {"-o", out.string()});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    const std::string text = ReadFile(out);
+    EXPECT_EQ(text.substr(0, 15), "<!DOCTYPE html>");
+    EXPECT_NE(text.find("</html>"), std::string::npos);
+    for (const char* shown :
+         {">Brand<", "> 3 Fighter<", ">30ft. (Armored: 20ft.)<", ">3/--<", ">17<", ">1d8+3<"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    std::smatch left;
+    EXPECT_FALSE(std::regex_search(text, left, std::regex("%[a-z]+[0-9]*%"))) << left.str();
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
+        << "no temporary file";
+}
+
+// Refusals and files the sheet cannot use: one line on stderr, exit code 1, nothing written.
+TEST_F(Cli, CharacterSheetRefusesWhatTheWizardRefuses) {
+    struct Case {
+        std::string File;
+        std::string Message;
+        std::string Templates = VESSMARK_TEMPLATES;
+        fs::path Output = Dir / "refused.html";
+    };
+    const Case cases[] = {
+        {"blank.vm5", "Please select a race first"},
+        {"classless.vm5", "I refuse to generate a peasant! Please select a class first!"},
+        {"fighter.vm5", "sheet.ini", (Dir / "no-templates").string()},
+        {"fighter.vm5", "Unable to save ", VESSMARK_TEMPLATES, Dir / "no-folder" / "x.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File + " " + c.Message);
+        TResult r = Run({"character", "sheet", (Dir / c.File).string(), "-o", c.Output.string(),
+                         "--campaign-dir", Campaigns().string(), "--templates", c.Templates});
+        EXPECT_EQ(r.Code, 1);
+        EXPECT_EQ(r.Out, "");
+        EXPECT_EQ(Lines(r.Err).size(), 1u) << r.Err;
+        EXPECT_NE(r.Err.find(c.Message), std::string::npos) << r.Err;
+        EXPECT_FALSE(fs::exists(c.Output));
+    }
+}
+
 TEST_F(Cli, UsageErrorsExitWithTwo) {
     const std::vector<std::string> cases[] = {
         {},
@@ -706,6 +769,8 @@ TEST_F(Cli, UsageErrorsExitWithTwo) {
         {"character", "check", "x.vm5", "--class", "Fighter", "--feat", "Dodge"},
         {"character", "check", "x.vm5", "--class", "Fighter", "--parameter", "Dagger"},
         {"character", "check", "x.vm5", "--feat", "Dodge", "--decline"},
+        {"character", "sheet"},
+        {"character", "sheet", "x.vm5", "-o"},
         {"spells"},
     };
     for (const auto& args : cases) {

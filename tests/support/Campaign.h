@@ -8,6 +8,7 @@
 
 #include "campaign/World.h"
 #include "model/Classes.h"
+#include "model/Items.h"
 #include "model/Races.h"
 
 namespace testcampaign {
@@ -107,6 +108,16 @@ inline TBaseClass* AddClass(TWorld& w, const std::string& name, int32_t hitDie, 
         cls->Levels(level).OtherPoints.SetSkillPoints(skillPoints);
     // Non-casters: -1 stays in every spell entry of level 1.
     return cls;
+}
+
+// An item of that name, weight and item kind (3: other gear) appended to `list`, which owns it.
+inline TDNDItem* AddItem(TItemList& list, const std::string& name, int32_t weight = 0, int32_t type = 3) {
+    auto* item = new TDNDItem();
+    item->SetName(name);
+    item->Weight = weight;
+    item->ItemType = type;
+    list.Add(item);
+    return item;
 }
 
 } // namespace testcampaign

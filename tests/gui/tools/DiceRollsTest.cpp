@@ -78,5 +78,8 @@ private:
     QWidget* FOwner = nullptr;
 };
 
-QTEST_MAIN(DiceRollsTest)
+int RunDiceRollsTests(int argc, char** argv) {
+    DiceRollsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "DiceRollsTest.moc"
