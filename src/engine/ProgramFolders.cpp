@@ -5,9 +5,16 @@ std::filesystem::path& CampaignsOverride() {
     static std::filesystem::path folder;
     return folder;
 }
+std::filesystem::path& ProgramOverride() {
+    static std::filesystem::path folder;
+    return folder;
+}
 } // namespace
 
+void SetProgramFolder(const std::filesystem::path& folder) { ProgramOverride() = folder; }
+
 std::filesystem::path ProgramFolder() {
+    if (!ProgramOverride().empty()) return ProgramOverride();
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::current_path() : exe.parent_path();

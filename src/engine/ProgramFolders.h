@@ -6,6 +6,8 @@
 // The folder the running program lives in (the executable's folder); campaigns, templates, icons
 // and help are found beside it.
 std::filesystem::path ProgramFolder();
+// Tests run the program in a folder of their own; an empty path restores the executable's folder.
+void SetProgramFolder(const std::filesystem::path& folder);
 // Where campaign files are found: the program folder's "campaigns" folder unless set otherwise.
 std::filesystem::path CampaignsFolder();
 void SetCampaignsFolder(const std::filesystem::path& folder);

@@ -78,6 +78,11 @@ QString TIconList::Name(int index) const {
     return FNames.at(index);
 }
 
+int TIconList::IndexOf(const QString& name) const {
+    const int index = static_cast<int>(FNames.indexOf(name));
+    return index < FCount ? index : -1;
+}
+
 const TIconList& ProgramIcons() {
     static const TIconList icons = [] {
         TIconList list;

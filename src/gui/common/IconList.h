@@ -37,6 +37,8 @@ public:
     QPixmap Pixmap(int index, int logicalSize, qreal devicePixelRatio = 1.0) const;
     // The "name" of the icon's entry in icons.json; empty when out of range.
     QString Name(int index) const;
+    // The first icon of that name; -1 when there is none.
+    int IndexOf(const QString& name) const;
 
 private:
     QImage FAtlas;

@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QWidget>
 
-#include "engine/Character.h"
+#include "campaign/World.h"
 #include "engine/ProgramFolders.h"
 #include "gui/common/MessageBoxUserInterface.h"
-#include "gui/tools/DiceRolls.h"
+#include "gui/wizard/Loading.h"
+#include "gui/wizard/Main.h"
+#include "gui/wizard/Splash.h"
 #include "model/Random.h"
 
 int RunProgram(int argc, char* argv[]) {
@@ -30,11 +31,18 @@ int RunProgram(int argc, char* argv[]) {
     parser.process(app);
     if (parser.isSet(campaignDir)) SetCampaignsFolder(parser.value(campaignDir).toStdString());
 
+    if (TSplash::Wanted(QApplication::arguments())) TSplash::Run(VESSMARK_VERSION);
+
     TMessageBoxUserInterface ui;
     SetUserInterface(&ui);
-    QWidget owner; // stands in for the main window until there is one
-    TDiceRolls::Open(&owner);
-    int result = app.exec();
+    int result = 0;
+    {
+        TWorld world;
+        TMain main(world);
+        TLoading loading(&main);
+        main.show();
+        result = app.exec();
+    }
     SetUserInterface(nullptr);
     return result;
 }

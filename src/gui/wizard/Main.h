@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "gui/output/Preview.h"
+#include "gui/wizard/Wizard.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class TPrimalDNDObject;
+class TDefaultPage;
+class TAbilitiesPage;
+class TClassPage;
+class TSkillsPage;
+class TFeatsPage;
+class TSpeechPage;
+class TShopPage;
+class TEquipPage;
+class TMagicPage;
+class TSpellsPage;
+class TTextPage;
+class TFinishedPage;
+
+// The main window: menus, the fourteen pages with their navigation, the status line and hint
+// panel, and the one character, refreshed in full after every change.
+class TMain : public QMainWindow, public IWizard {
+    Q_OBJECT
+public:
+    static constexpr int DefaultWidth = 602, DefaultHeight = 495;
+
+    // Loads the icons, the settings and the start-up campaign into `world`, and makes the character.
+    explicit TMain(TWorld& world, QWidget* parent = nullptr);
+    ~TMain() override;
+
+    // IWizard
+    TCharacter& Character() override { return *FCharacter; }
+    TWorld& World() override { return FWorld; }
+    TTrainedClass* SelectedClass() const override;
+    void UpdateAll() override;
+    void UpdateTitle() override;
+    void FillClassSelector() override;
+    void SetStatus(const QString& text) override;
+    void SetAttention(int page, bool red) override;
+    bool Updating() const override { return FUpdating; }
+    void SaveCharacter() override { SaveCharacter1Click(); }
+    void GenerateCharactersheet() override { HTMLCharactersheet1Click(); }
+    void UpdateClassAbilityPoints() override;
+
+    // Menu commands.
+    void Panel2Click();
+    void NewCharacter1Click();
+    void LoadCharacter1Click();
+    void SaveCharacter1Click();
+    void SaveAs1Click();
+    void HTMLCharactersheet1Click();
+    void ShowCharacterPreviewClick();
+    void Customize1Click();
+    void DiceRoller1Click();
+    void Help1Click();
+    void About1Click();
+
+    // Page flow.
+    void SelectPage(int page);
+    void PrevBtnClick();
+    void NextBtnClick();
+    void ClassSelectorChange();
+    void ResetCharacter();
+    void ShowPreview(bool visible);
+    void FillResourceGroups();
+    // The mouse-move event of every list box: the object's description in the status line.
+    void ListBoxMouseMove(TPrimalDNDObject* item);
+
+    const QString& FileName() const { return FFileName; }
+    TPreview* PreviewWindow() const { return FPreview; }
+    QPoint PreviewPosition() const { return {FPreviewLeft, FPreviewTop}; }
+    bool NavigationMarked(int page) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildUi();
+    void BuildMenus();
+    QWidget* BuildNavigation();
+    void PagesPageChanged(int page);
+    void LoadSettings();
+    void SaveSettings();
+    void LoadStartupCampaign();
+    // Loads a campaign; on failure says why and leaves everything as it was.
+    bool LoadCampaignFile(const std::filesystem::path& file);
+    // Writes the character; on failure says why and returns false.
+    bool WriteCharacter(const QString& file);
+    void ShowHint();
+    void PlaceHint();
+    void ResetControls();
+
+    TWorld& FWorld;
+    std::unique_ptr<TCharacter> FCharacter;
+    QString FFileName;
+    bool FUpdating = false;
+    bool FSaveCancelled = false;
+    bool FSaveFailed = false;
+    bool FFirstShow = true;
+    int FPreviewLeft = 0, FPreviewTop = 0;
+    QPointer<TPreview> FPreview;
+
+    QComboBox* FClassSelector = nullptr;
+    QComboBox* FRGroupSelector = nullptr;
+    QStackedWidget* FPages = nullptr;
+    std::array<QToolButton*, PageCount> FNavButtons{};
+    QLabel* FPanel7 = nullptr;
+    QPushButton* FPrevBtn = nullptr;
+    QPushButton* FNextBtn = nullptr;
+    QFrame* FHint = nullptr;
+    QLabel* FHintTitle = nullptr;
+    QLabel* FHintText = nullptr;
+    QAction* FShowCharacterPreview = nullptr;
+
+    TDefaultPage* FDefaultPage = nullptr;
+    TAbilitiesPage* FAbilitiesPage = nullptr;
+    TClassPage* FClassPage = nullptr;
+    TSkillsPage* FSkillsPage = nullptr;
+    TFeatsPage* FFeatsPage = nullptr;
+    TSpeechPage* FSpeechPage = nullptr;
+    TShopPage* FShopPage = nullptr;
+    TEquipPage* FEquipPage = nullptr;
+    TMagicPage* FMagicPage = nullptr;
+    TSpellsPage* FSpellsPage = nullptr;
+    std::array<TTextPage*, 3> FTextPages{};
+    TFinishedPage* FFinishedPage = nullptr;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class TCharacter;
+class TTrainedClass;
+class TWorld;
+
+// The fourteen pages, by notebook index.
+enum TPageIndex {
+    PageDefault,
+    PageAbilities,
+    PageClass,
+    PageSkills,
+    PageFeats,
+    PageSpeech,
+    PageShop,
+    PageEquip,
+    PageMagic,
+    PageSpells,
+    PageAppearance,
+    PageHistory,
+    PageGoals,
+    PageFinished,
+    PageCount
+};
+
+// What the pages ask of the main window. The pages change the character and then let the main
+// window refresh; they never listen to the core's events themselves.
+class IWizard {
+public:
+    virtual TCharacter& Character() = 0;
+    virtual TWorld& World() = 0;
+    // The class selected in ClassSelector; nullptr when the character has none.
+    virtual TTrainedClass* SelectedClass() const = 0;
+    virtual void UpdateAll() = 0;
+    virtual void UpdateTitle() = 0;
+    virtual void FillClassSelector() = 0;
+    virtual void SetStatus(const QString& text) = 0;
+    // Colours the page's navigation button red (needs attention) or black.
+    virtual void SetAttention(int page, bool red) = 0;
+    // Set while UpdateAll, start-up and pastes fill controls; handlers then do nothing.
+    virtual bool Updating() const = 0;
+    virtual void SaveCharacter() = 0;
+    virtual void GenerateCharactersheet() = 0;
+    virtual void UpdateClassAbilityPoints() = 0;
+
+protected:
+    ~IWizard() = default;
+};
+
+// One page of the notebook. Later work fills each page; the refresh hooks the main window calls
+// are declared on the page classes themselves, so the order of the refresh lives in one place.
+class TWizardPage : public QWidget {
+    Q_OBJECT
+public:
+    TWizardPage(IWizard& wizard, const QString& caption, const QString& objectName,
+                QWidget* parent = nullptr);
+    const QString& Caption() const { return FCaption; }
+
+protected:
+    IWizard& FWizard;
+
+private:
+    QString FCaption;
+};

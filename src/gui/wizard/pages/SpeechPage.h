@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gui/wizard/Wizard.h"
+
+class QLabel;
+
+// Page 5 "Speech": languages.
+class TSpeechPage : public TWizardPage {
+    Q_OBJECT
+public:
+    explicit TSpeechPage(IWizard& wizard, QWidget* parent = nullptr);
+
+    // Languages allowed and left, LPLanguages, "&Speech" colour.
+    void UpdateLanguagePoints();
+    int32_t LanguagesLeft() const { return FLeft; }
+
+private:
+    QLabel* FLPLanguages = nullptr;
+    int32_t FAllowed = 0, FLeft = 0;
+};
