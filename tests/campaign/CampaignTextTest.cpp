@@ -305,16 +305,13 @@ TEST(CampaignText, FreshObjectsExportOnlyTheirNames) {
     EXPECT_EQ(files.at("races.json"), "[]\n");
 }
 
-// The shipped core rules text reads as it is and writes back byte for byte. Its races, classes and
-// feats are not all written yet, so its references may dangle.
+// The shipped core rules text reads strictly and writes back byte for byte. Skills and feats come
+// back in the order the campaign file's reader meets their names (a synergy or a requirement can
+// name one before its own entry), so those two files are compared by content elsewhere.
 TEST(CampaignText, CoreRulesFilesReadAndWriteBackUnchanged) {
     const fs::path folder = fs::path(VESSMARK_DATA_DIR) / "campaigns" / "corerules";
-    TWorld strict;
-    for (const TCampaignTextError& e : ReadCampaignText(folder, strict, false))
-        EXPECT_EQ(e.Reason.rfind("no ", 0), 0u) << "not a dangling reference: " << e.Text();
-
     TWorld world;
-    const std::vector<TCampaignTextError> errors = ReadCampaignText(folder, world, true);
+    const std::vector<TCampaignTextError> errors = ReadCampaignText(folder, world, false);
     ASSERT_TRUE(errors.empty()) << errors.front().Text();
     TDNDStream saved;
     world.SaveToStream(saved);
@@ -323,7 +320,8 @@ TEST(CampaignText, CoreRulesFilesReadAndWriteBackUnchanged) {
     TWorld loaded;
     loaded.LoadFromStream(in);
     const TCampaignTextFiles files = ExportCampaignText(loaded);
-    for (const char* name : {"spells.json", "domains.json", "weapons.json", "items.json"})
+    for (const char* name : {"campaign.json", "languages.json", "races.json", "classes.json", "spells.json",
+                             "domains.json", "weapons.json", "items.json"})
         EXPECT_TRUE(files.at(name) == ReadBytes(folder / name)) << name << " differs";
 }
 
