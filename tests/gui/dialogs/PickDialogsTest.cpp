@@ -19,8 +19,8 @@ private slots:
         QTest::addColumn<QStringList>("chosen");
         QTest::newRow("ok takes the first entry") << QStringList{"Longsword", "Dagger"} << "Button1"
                                                   << int(QDialog::Accepted) << QStringList{"Longsword"};
-        QTest::newRow("empty list, ok is cancel") << QStringList{} << "Button1" << int(QDialog::Rejected)
-                                                  << QStringList{};
+        QTest::newRow("empty list, ok is cancel")
+            << QStringList{} << "Button1" << int(QDialog::Rejected) << QStringList{};
         QTest::newRow("cancel") << QStringList{"Longsword"} << "Button2" << int(QDialog::Rejected)
                                 << QStringList{"Longsword"};
         QTest::newRow("close box") << QStringList{"Longsword"} << "" << int(QDialog::Rejected)

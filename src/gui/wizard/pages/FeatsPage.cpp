@@ -49,8 +49,8 @@ void TFeatsPage::BuildUi() {
                               "Free feats received by your character due to classes or races");
     FBonusFeatSelector =
         MakePageList(FWizard, this, "BonusFeatSelector", "Class bonus feats available for your character");
-    FBonusFeatsLearned =
-        MakePageList(FWizard, this, "BonusFeatsLearned", "Class bonus feats already learned by your character");
+    FBonusFeatsLearned = MakePageList(FWizard, this, "BonusFeatsLearned",
+                                      "Class bonus feats already learned by your character");
     FFPFeats = new QLabel("0", this);
     FFPFeats->setObjectName("FPFeats");
     FFPFeats->setToolTip("Feats that may be selected");
@@ -113,8 +113,8 @@ void TFeatsPage::SetClassAbilityLists(TDNDListBox* selectable, TDNDListBox* chos
 
 void TFeatsPage::PaintLevelTag(TDNDListBox* list, const QRect& rect, TPrimalDNDObject* item, int32_t tag) {
     if (tag == 0) return;
-    PaintAnnotation(FWizard, list, rect, item, tag == WarDomainTag ? "war domain" : "lvl " + QString::number(tag),
-                    3);
+    PaintAnnotation(FWizard, list, rect, item,
+                    tag == WarDomainTag ? "war domain" : "lvl " + QString::number(tag), 3);
 }
 
 void TFeatsPage::UpdateFeatPoints() {
@@ -151,12 +151,14 @@ void TFeatsPage::UpdateFeatLists() {
             FSelectableClassAbilities->SetList(nullptr);
         }
     }
-    for (TDNDListBox* list : {FFeatSelector, FLearnedFeats, FFreeFeats, FBonusFeatSelector, FBonusFeatsLearned})
+    for (TDNDListBox* list :
+         {FFeatSelector, FLearnedFeats, FFreeFeats, FBonusFeatSelector, FBonusFeatsLearned})
         list->Invalidate();
     const bool bonus = !character.SelectableBonusFeats.IsEmpty();
-    for (QWidget* widget : {static_cast<QWidget*>(FBonusFeatSelector), static_cast<QWidget*>(FBonusFeatsLearned),
-                            static_cast<QWidget*>(FBonusFeatsLabel), static_cast<QWidget*>(FBonusFeatsLearnedLabel),
-                            static_cast<QWidget*>(FFPBonusFeats)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(FBonusFeatSelector), static_cast<QWidget*>(FBonusFeatsLearned),
+          static_cast<QWidget*>(FBonusFeatsLabel), static_cast<QWidget*>(FBonusFeatsLearnedLabel),
+          static_cast<QWidget*>(FFPBonusFeats)})
         widget->setVisible(bonus);
     FFeatSelector->setFixedHeight(bonus ? 130 : 322);
     FLearnedFeats->setFixedHeight(bonus ? 130 : 180);
@@ -225,8 +227,10 @@ void TFeatsPage::BonusFeatsLearnedSelect(int32_t index) {
 QString TFeatsPage::ChooseFeatParameter(const TBaseFeat& feat) {
     const TCharacter& character = FWizard.Character();
     const bool classWeapons =
-        feat.ParameterSource.empty() && !(feat.Options & (TBaseFeat::WeaponProficiencies | TBaseFeat::WorldSkills)) &&
-        (feat.Options & (TBaseFeat::ClassSimpleWeapons | TBaseFeat::ClassMartialWeapons | TBaseFeat::ClassExoticWeapons));
+        feat.ParameterSource.empty() &&
+        !(feat.Options & (TBaseFeat::WeaponProficiencies | TBaseFeat::WorldSkills)) &&
+        (feat.Options &
+         (TBaseFeat::ClassSimpleWeapons | TBaseFeat::ClassMartialWeapons | TBaseFeat::ClassExoticWeapons));
     if (classWeapons) {
         // The weapons of the class being edited, as the campaign defines them.
         const int32_t category = feat.Options & TBaseFeat::ClassSimpleWeapons    ? 0

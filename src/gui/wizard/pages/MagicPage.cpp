@@ -27,8 +27,8 @@ TMagicPage::TMagicPage(IWizard& wizard, QWidget* parent) : TWizardPage(wizard, "
     FSpecializationPanel = specialization;
     FSpecializeSelect = new QComboBox(specialization);
     FSpecializeSelect->setObjectName("SpecializeSelect");
-    FSpecializeSelect->addItems({NoSchool, "Abjuration", "Conjuration", "Enchantment", "Divination", "Evocation",
-                                 "Illusion", "Necromancy", "Transmutation"});
+    FSpecializeSelect->addItems({NoSchool, "Abjuration", "Conjuration", "Enchantment", "Divination",
+                                 "Evocation", "Illusion", "Necromancy", "Transmutation"});
     FSpecializeSelect->setToolTip("School(s) your character is specialized in");
     FProhibitedSelect = new QComboBox(specialization);
     FProhibitedSelect->setObjectName("ProhibitedSelect");
@@ -109,7 +109,8 @@ void TMagicPage::ShowSpecialization() {
     }
     SelectText(FSpecializeSelect, FromAnsi(character.SpecialistSchool));
     FillProhibitedList();
-    if (!character.ProhibitedSchool.empty()) SelectText(FProhibitedSelect, FromAnsi(character.ProhibitedSchool));
+    if (!character.ProhibitedSchool.empty())
+        SelectText(FProhibitedSelect, FromAnsi(character.ProhibitedSchool));
 }
 
 void TMagicPage::FillDomainBoxes() {

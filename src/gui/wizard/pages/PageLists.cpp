@@ -6,8 +6,8 @@
 #include "campaign/World.h"
 #include "gui/widgets/DNDListBox.h"
 
-TDNDListBox* MakePageList(IWizard& wizard, QWidget* parent, const char* name, const QString& hint, bool numbers,
-                          bool buttons) {
+TDNDListBox* MakePageList(IWizard& wizard, QWidget* parent, const char* name, const QString& hint,
+                          bool numbers, bool buttons) {
     auto* list = new TDNDListBox(parent);
     list->setObjectName(name);
     list->setToolTip(hint);

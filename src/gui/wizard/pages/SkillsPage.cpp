@@ -48,7 +48,8 @@ TCustomSkill::TCustomSkill(QWidget* owner) : QDialog(owner, Qt::Tool) {
     grid->addWidget(FButton1, 3, 1);
     grid->addWidget(cancel, 3, 2);
     resize(300, sizeHint().height());
-    connect(FEdit1, &QLineEdit::textChanged, this, [this](const QString& text) { FButton1->setEnabled(!text.isEmpty()); });
+    connect(FEdit1, &QLineEdit::textChanged, this,
+            [this](const QString& text) { FButton1->setEnabled(!text.isEmpty()); });
     connect(FButton1, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -67,9 +68,7 @@ TSkillsPage::TSkillsPage(IWizard& wizard, QWidget* parent)
     BuildUi();
 }
 
-TSkillsPage::~TSkillsPage() {
-    FAvailableSkills->SetList(nullptr);
-}
+TSkillsPage::~TSkillsPage() { FAvailableSkills->SetList(nullptr); }
 
 void TSkillsPage::BuildUi() {
     FCrossClass = new QComboBox(this);
@@ -78,7 +77,8 @@ void TSkillsPage::BuildUi() {
     FCrossClass->setToolTip("Select class- or cross-class skills. Note that Cross-class skills may count as "
                             "class skills due to multiclassing");
     FAvailableSkills = MakePageList(FWizard, this, "AvailableSkills", "Skills available to your character");
-    FTrainedSkills = MakePageList(FWizard, this, "TrainedSkills", "Skills selected for this class", true, true);
+    FTrainedSkills =
+        MakePageList(FWizard, this, "TrainedSkills", "Skills selected for this class", true, true);
     FCombinedTrainedSkills =
         MakePageList(FWizard, this, "CombinedTrainedSkills", "Skills selected for all classes", true, false);
     FClassSP = new QLabel("-", this);
@@ -140,11 +140,12 @@ void TSkillsPage::PaintSkill(TDNDListBox* list, const QRect& rect, TPrimalDNDObj
     const int32_t key = skill->KeyAbility >= 0 && skill->KeyAbility <= 4 ? skill->KeyAbility : 5;
     const int right = trained ? 3 + 32 : 3;
     PaintAnnotation(FWizard, list, rect, item,
-                    ModifierPrefix(FWizard.Character().SkillAbilityModifier(skill)) + AbilityNames[key], right);
+                    ModifierPrefix(FWizard.Character().SkillAbilityModifier(skill)) + AbilityNames[key],
+                    right);
     if (trained && trained->Bonus != 0.0)
         PaintAnnotation(FWizard, list, rect, item,
-                        ModifierPrefix(static_cast<int>(std::nearbyint(trained->Bonus))) + "synergy bonus", right,
-                        true);
+                        ModifierPrefix(static_cast<int>(std::nearbyint(trained->Bonus))) + "synergy bonus",
+                        right, true);
 }
 
 void TSkillsPage::UpdateTotalSkillPoints() { FTotalPoints = FWizard.Character().TotalSkillPoints(); }
@@ -169,8 +170,8 @@ void TSkillsPage::FillSkillLists() {
         for (TBaseSkill* skill : base->ClassSkills)
             FPageSkills.Add(skill);
         TWorld& world = FWizard.World();
-        selected->OtherPoints.GetClassSkills(FPageSkills,
-                                             [&world](const std::string& name) { return world.FindSkill(name); });
+        selected->OtherPoints.GetClassSkills(
+            FPageSkills, [&world](const std::string& name) { return world.FindSkill(name); });
         FAvailableSkills->SetList(&FPageSkills);
     }
     FTrainedSkills->SetList(&selected->TrainedSkills);
