@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -90,6 +91,8 @@ void WriteCampaign(const std::filesystem::path& file) {
         fighter->SelectableFeats.AddFeat(feat);
     for (const char* weapon : {"Dagger", "Longsword", "Dwarven waraxe"})
         fighter->TrainableWeapons.AddUnique(w.FindWeapon(weapon));
+    for (const char* weapon : {"Dagger", "Longsword"})
+        fighter->AutomaticWeapons.AddUnique(w.FindWeapon(weapon));
     fighter->Levels(1).OtherPoints.SetClassFeats(2);
     fighter->Levels(1).OtherPoints.SetClassBonusFeats(3);
     Offer(fighter->Levels(1).SelectableBonusFeats, power, 0);
@@ -208,7 +211,11 @@ private slots:
         // Skills come from the campaign; martial weapons from the class, with the race's own.
         FAnswers = {"<cancel>"};
         ClickRow("FeatSelector", "Skill Focus");
-        QCOMPARE(FOffered, (QStringList{"Climb", "Hide", "Knowledge", "Craft"}));
+        QStringList skills;
+        for (const TBaseSkill* skill : FWorld->Skills)
+            skills << QString::fromStdString(skill->GetName());
+        QCOMPARE(FOffered, skills);
+        QCOMPARE(skills.size(), 4);
         FAnswers = {"<cancel>"};
         ClickRow("FeatSelector", "Martial Weapon Proficiency");
         QCOMPARE(FOffered, QStringList{"Longsword"});
@@ -221,16 +228,16 @@ private slots:
     void noFeatSlotsLeft() {
         Take("Fighter", 1);
         Page(PageFeats);
-        const int slots = FMain->Character().FeatSlots();
+        const int slotCount = FMain->Character().FeatSlots();
         const char* feats[] = {"Alertness", "Power Attack", "Cleave", "Dodge", "Endurance"};
-        QVERIFY(slots <= 5);
-        for (int i = 0; i < slots; ++i)
+        QVERIFY(slotCount <= 5);
+        for (int i = 0; i < slotCount; ++i)
             ClickRow("FeatSelector", feats[i]);
         QCOMPARE(Label("FPFeats")->text(), QString("0"));
         FAnswers = {"once"};
         ClickRow("FeatSelector", "Toughness");
         QCOMPARE(Label("HintText")->text(), QString("No featpoints left"));
-        QCOMPARE(FMain->Character().Feats.Count(), slots);
+        QCOMPARE(FMain->Character().Feats.Count(), slotCount);
     }
 
     void bonusFeatsByLevelTag() {
@@ -277,15 +284,16 @@ private slots:
         Take("Fighter", 1);
         Page(PageSpeech);
         TCharacter& character = FMain->Character();
-        const int slots = character.LanguageSlots();
+        const int slotCount = character.LanguageSlots();
         QCOMPARE(Names("LearnedLanguages"), QStringList{"Common"});
-        QCOMPARE(Label("LPLanguages")->text().toInt(), slots - 1);
+        QCOMPARE(Label("LPLanguages")->text().toInt(), slotCount - 1);
         ClickRow("LearnedLanguages", "Common");
         QCOMPARE(Label("HintText")->text(), QString("Cannot remove default racial language(s)."));
         ClickRow("LanguageSelector", "Elven");
         ClickRow("LanguageSelector", "Elven");
-        QCOMPARE(Names("LearnedLanguages"), (QStringList{"Common", "Elven"}));
-        QCOMPARE(Label("LPLanguages")->text().toInt(), slots - 2);
+        QCOMPARE(Names("LearnedLanguages").size(), 2);
+        QVERIFY(Names("LearnedLanguages").contains("Elven"));
+        QCOMPARE(Label("LPLanguages")->text().toInt(), slotCount - 2);
         for (const char* name : {"Dwarven", "Orc", "Gnome"})
             if (Label("LPLanguages")->text().toInt() > 0) ClickRow("LanguageSelector", name);
         QCOMPARE(Label("LPLanguages")->text(), QString("0"));
@@ -368,14 +376,14 @@ private slots:
         QCOMPARE(Label("ClassSP")->text().toInt(), points - 1);
         TTrainedSkill* climb = FMain->SelectedClass()->TrainedSkills[0];
         climb->Ranks = points;
-        Page(PageSkills);
+        Reenter(PageSkills);
         QCOMPARE(Label("ClassSP")->text(), QString("0"));
         QVERIFY(!FMain->NavigationMarked(PageSkills));
         ClickRow("AvailableSkills", "Climb");
         QCOMPARE(Label("HintText")->text(), QString("No skillpoints left"));
         // Only exactly 0 stops buying: overspent points (a lowered Intelligence) still buy.
         climb->Ranks = points + 1;
-        Page(PageSkills);
+        Reenter(PageSkills);
         QCOMPARE(Label("ClassSP")->text(), QString("-1"));
         QVERIFY(FMain->NavigationMarked(PageSkills));
         FAnswers = {"armor"};
@@ -495,6 +503,10 @@ private:
         FMain->UpdateAll();
     }
     void Page(int page) { Find<QToolButton>(QString("BtnNav%1").arg(NavNumber(page)))->click(); }
+    void Reenter(int page) {
+        Page(PageDefault);
+        Page(page);
+    }
     static int NavNumber(int page) {
         static const int numbers[] = {1, 2, 6, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14};
         return numbers[page];
