@@ -36,7 +36,9 @@ void PaintAnnotation(IWizard& wizard, TDNDListBox* list, const QRect& rect, cons
     canvas->setFont(font);
     const bool otherGroup = item->Group != wizard.World().CurrentGroup;
     canvas->setPen(otherGroup ? QColor(0xBB, 0xBB, 0xBB) : QColor(0x00, 0x00, 0x55));
-    const QRect area(rect.left(), rect.top(), rect.width() - right, rect.height());
+    // The rectangle may be just the number column; the text runs left from its right edge.
+    const int end = rect.left() + rect.width() - right;
+    const QRect area(0, rect.top(), end, rect.height());
     canvas->drawText(area, Qt::AlignRight | (bottom ? Qt::AlignBottom : Qt::AlignTop), text);
     canvas->restore();
 }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cstdlib>
 #include <memory>
 
 #include "campaign/World.h"
@@ -152,6 +153,12 @@ private slots:
         SetDialogDriver([this](QDialog& dialog) { Answer(dialog); });
     }
     void cleanup() {
+        // VESSMARK_SHOTS=folder: a picture of the screen as each test leaves it (run under xvfb-run).
+        if (const QByteArray shots = qgetenv("VESSMARK_SHOTS"); !shots.isEmpty()) {
+            QTest::qWait(200);
+            const QString file = QString("%1/%2.png").arg(QString(shots), QTest::currentTestFunction());
+            std::system(qPrintable("import -window root " + file));
+        }
         SetDialogDriver(nullptr);
         FMain.reset();
         FWorld.reset();
