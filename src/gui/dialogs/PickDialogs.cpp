@@ -59,7 +59,6 @@ TParameterSelect::TParameterSelect(QWidget* owner) : QDialog(owner) {
     resize(260, 300);
     connect(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(FParameterList, &QListWidget::itemDoubleClicked, this, [this] { Button1Click(); });
 }
 
 void TParameterSelect::SetItems(const QStringList& texts, const std::vector<void*>& objects) {
