@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class TCharacter;
+class TPrimalDNDObject;
 class TTrainedClass;
 class TWorld;
 
@@ -45,6 +46,8 @@ public:
     virtual void SaveCharacter() = 0;
     virtual void GenerateCharactersheet() = 0;
     virtual void UpdateClassAbilityPoints() = 0;
+    // The mouse moved over a list box: the object's description in the status line.
+    virtual void ListBoxMouseMove(TPrimalDNDObject* item) = 0;
 
 protected:
     ~IWizard() = default;
