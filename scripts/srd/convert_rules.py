@@ -95,6 +95,8 @@ def ordered(obj, kind):
                      "ClassSkills", "CrossClassSkills"):
             # The campaign file keeps these lists in name order.
             value = sorted(value, key=lambda v: name_key(v["Name"] if isinstance(v, dict) else v))
+            # A feat entry whose number is 0 is written as the plain name.
+            value = [v["Name"] if isinstance(v, dict) and set(v) == {"Name"} else v for v in value]
         out[key] = value
     return out
 
