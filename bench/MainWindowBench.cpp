@@ -1,5 +1,6 @@
-// The main window: the full refresh after a change, and start-up to a shown window.
+// The main window: the full refresh after a change, start-up to a shown window, and the shop's refill.
 #include <QApplication>
+#include <QComboBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
 #include "gui/wizard/Main.h"
+#include "gui/wizard/pages/ShopPage.h"
 #include "model/UserInterface.h"
 #include "support/FullCampaign.h"
 
@@ -55,6 +57,39 @@ void UpdateAll(benchmark::State& state) {
 }
 BENCHMARK(UpdateAll)->Unit(benchmark::kMillisecond);
 
+// The shop page's list refilled with every item of a campaign at full scale at one size (Medium-size,
+// the size of all its items):
+// each item type, plain and magical, and the visible rows painted after each fill.
+void ShopRefill(benchmark::State& state) {
+    QApplication app(Argc, Argv);
+    TProgramFolder folder(nullptr);
+    TWorld world;
+    fullcampaign::BuildCampaign(world);
+    TMain main(world);
+    main.show();
+    auto* shop = main.findChild<TShopPage*>("ShopPage");
+    auto* type = shop->findChild<QComboBox*>("ItemType");
+    auto* magical = shop->findChild<QComboBox*>("ItemMagical");
+    auto* list = shop->findChild<QWidget*>("AvailableItems");
+    shop->findChild<QComboBox*>("ItemSize")->setCurrentIndex(5);
+    main.SelectPage(PageShop);
+    int64_t items = 0;
+    for (auto _ : state) {
+        for (int t = 0; t < type->count(); ++t)
+            for (int m = 0; m < 2; ++m) {
+                type->setCurrentIndex(t);
+                magical->setCurrentIndex(m);
+                shop->FillShop();
+                list->repaint();
+                items += shop->ShopItems().Count();
+            }
+    }
+    if (items != int64_t(state.iterations()) * world.Items.Count()) state.SkipWithError("not every item");
+    main.Character().Modified = false;
+    main.Character().OnChange = nullptr;
+}
+BENCHMARK(ShopRefill)->Unit(benchmark::kMillisecond);
+
 // From an application without windows to the main window shown with the campaign loaded, as the
 // program starts with "nosplash".
 void StartUp(benchmark::State& state) {
@@ -66,7 +101,8 @@ void StartUp(benchmark::State& state) {
         TWorld world;
         TMain main(world);
         main.show();
-        if (!QTest::qWaitForWindowExposed(&main) || world.Races.Count() == 0) state.SkipWithError("not shown");
+        if (!QTest::qWaitForWindowExposed(&main) || world.Races.Count() == 0)
+            state.SkipWithError("not shown");
         state.PauseTiming();
         main.Character().Modified = false;
         main.close();

@@ -1,9 +1,302 @@
 #include "gui/wizard/pages/ShopPage.h"
 
-TShopPage::TShopPage(IWizard& wizard, QWidget* parent) : TWizardPage(wizard, "Shop", "ShopPage", parent) {}
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <stdexcept>
 
-void TShopPage::FillShop() {}
+#include "campaign/World.h"
+#include "engine/Character.h"
+#include "engine/Shop.h"
+#include "gui/common/AnsiText.h"
+#include "gui/common/IconList.h"
+#include "gui/tools/Labratory.h"
+#include "gui/widgets/DNDListBox.h"
+#include "gui/wizard/EditMoney.h"
+#include "gui/wizard/pages/ItemPaint.h"
+#include "model/Hint.h"
+#include "model/Items.h"
+#include "model/UserInterface.h"
 
-void TShopPage::ShowMoney() {}
+namespace {
+const char* const TypeEntries[] = {"Weapons",
+                                   "Armors",
+                                   "Headgear",
+                                   "Glasses",
+                                   "Amulets",
+                                   "Vests",
+                                   "Belts",
+                                   "Cloaks",
+                                   "Bracers, Bracelets",
+                                   "Rings",
+                                   "Boots",
+                                   "Adventuring gear",
+                                   "Class tools",
+                                   "Ammunition",
+                                   "Mounts and related gear",
+                                   "Food/Drink and lodging",
+                                   "Others",
+                                   "Gloves/Gauntlets",
+                                   "Ioun Stones"};
+const char* const SizeEntries[] = {"Any",         "Diminuative", "Fine", "Tiny",       "Small",
+                                   "Medium-size", "Large",       "Huge", "Gargantuan", "Colossal"};
+const char* const Unarmed = "Strike, unarmed";
+const char* const TooMuchMoney = "Your character cannot carry that much money.";
 
-void TShopPage::ResetFilters() {}
+// The coin texts in field order, with the tag each passes to the money dialog.
+struct TCoin {
+    const char* Name;
+    const char* Word;
+    int Tag;
+};
+const TCoin CoinTexts[4] = {
+    {"Platinum", "platinum", 0}, {"Gold", "gold", 2}, {"Silver", "silver", 1}, {"Copper", "copper", 3}};
+
+void SetHint(QWidget* widget, const QString& hint) {
+    widget->setToolTip(hint);
+    widget->setAccessibleDescription(hint);
+}
+
+TDNDListBox* ItemList(QWidget* parent, const char* name, const QString& hint) {
+    auto* list = new TDNDListBox(parent);
+    list->setObjectName(name);
+    list->SetShowNumberColumn(false);
+    list->SetShowButtons(false);
+    list->SetShowImages(true);
+    list->SetImages(&ProgramIcons());
+    SetHint(list, hint);
+    return list;
+}
+
+QLabel* Labelled(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+} // namespace
+
+TShopPage::TShopPage(IWizard& wizard, QWidget* parent) : TWizardPage(wizard, "Shop", "ShopPage", parent) {
+    BuildUi();
+}
+
+TShopPage::~TShopPage() { FAvailableItems->SetList(nullptr); }
+
+void TShopPage::BuildUi() {
+    FItemType = new QComboBox(this);
+    FItemType->setObjectName("ItemType");
+    for (const char* entry : TypeEntries)
+        FItemType->addItem(entry);
+    FItemSize = new QComboBox(this);
+    FItemSize->setObjectName("ItemSize");
+    for (const char* entry : SizeEntries)
+        FItemSize->addItem(entry);
+    FItemMagical = new QComboBox(this);
+    FItemMagical->setObjectName("ItemMagical");
+    FItemMagical->addItems({"No", "Yes"});
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(Labelled("Type", FItemType, this));
+    filters->addWidget(FItemType, 2);
+    filters->addWidget(Labelled("Size", FItemSize, this));
+    filters->addWidget(FItemSize, 1);
+    filters->addWidget(Labelled("Magical", FItemMagical, this));
+    filters->addWidget(FItemMagical);
+
+    FAvailableItems = ItemList(this, "AvailableItems", "Click on an item to buy it");
+    FAvailableItems->SetList(&FShopItems);
+    FCharInventory = ItemList(this, "CharInventory", "Click on an item to sell it");
+    FCharInventory->SetList(&FWizard.Character().Inventory);
+
+    FBuyForFree = new QCheckBox("Buy for free", this);
+    FBuyForFree->setObjectName("BuyForFree");
+
+    auto* money = new QHBoxLayout;
+    const char* buttonNames[4] = {"Button5", "Button6", "Button7", "Button8"};
+    const char* buttonCaptions[4] = {"PP", "SP", "GP", "CP"};
+    std::array<QPushButton*, 4> buttons{};
+    for (int i = 0; i < 4; ++i) {
+        buttons[i] = new QPushButton(buttonCaptions[i], this);
+        buttons[i]->setObjectName(buttonNames[i]);
+        buttons[i]->setProperty("tag", i);
+        buttons[i]->setMaximumWidth(buttons[i]->fontMetrics().horizontalAdvance("PP") + 24);
+        connect(buttons[i], &QPushButton::clicked, this, [this, i] { PlatinumDblClick(i); });
+    }
+    for (int i = 0; i < 4; ++i) {
+        const TCoin& coin = CoinTexts[i];
+        FCoins[i] = new QLabel("0", this);
+        FCoins[i]->setObjectName(coin.Name);
+        FCoins[i]->setProperty("tag", coin.Tag);
+        FCoins[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        FCoins[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        FCoins[i]->setMinimumWidth(FCoins[i]->fontMetrics().horizontalAdvance("0000000") + 8);
+        FCoins[i]->setMouseTracking(true);
+        FCoins[i]->installEventFilter(this);
+        SetHint(FCoins[i], QString("Your character's %1 pieces - click to edit").arg(coin.Word));
+        // The button of the same coin: PP, SP, GP, CP by tag.
+        money->addWidget(buttons[coin.Tag]);
+        money->addWidget(FCoins[i], 1);
+    }
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(Labelled("Items for sale:", FAvailableItems, this));
+    left->addWidget(FAvailableItems, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(Labelled("Inventory:", FCharInventory, this));
+    right->addWidget(FCharInventory, 1);
+    right->addWidget(FBuyForFree);
+    auto* lists = new QHBoxLayout;
+    lists->addLayout(left, 1);
+    lists->addLayout(right, 1);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(filters);
+    page->addLayout(lists, 1);
+    page->addLayout(money);
+
+    FMnuBuy = new QMenu(this);
+    FMnuBuy->setObjectName("MnuBuy");
+    QAction* buy = FMnuBuy->addAction("Buy Item");
+    buy->setObjectName("Buyitem1");
+    FMnuBuy->addSeparator();
+    FImprove = FMnuBuy->addAction("Buy Masterwork/Enchanted version");
+    FImprove->setObjectName("ImproveEnhantitem1");
+    connect(buy, &QAction::triggered, this, [this] { Buyitem1Click(0); });
+    connect(FImprove, &QAction::triggered, this, [this] { Buyitem1Click(1); });
+
+    connect(FItemType, &QComboBox::activated, this, [this] { FillShop(); });
+    connect(FItemSize, &QComboBox::activated, this, [this] { FillShop(); });
+    connect(FItemMagical, &QComboBox::activated, this, [this] { FillShop(); });
+    FAvailableItems->OnSelect = [this](TDNDListBox*, TPrimalDNDObject* item) {
+        AvailableItemsSelect(static_cast<TDNDItem*>(item));
+    };
+    FCharInventory->OnSelect = [this](TDNDListBox*, TPrimalDNDObject* item) {
+        CharInventorySelect(static_cast<TDNDItem*>(item));
+    };
+    for (TDNDListBox* list : {FAvailableItems, FCharInventory}) {
+        list->OnPaint = [this](TDNDListBox* sender, const QRect& rect, TPrimalDNDObject* item) {
+            if (item) ::AvailableItemsPaint(FWizard, sender, rect, *static_cast<TDNDItem*>(item));
+        };
+        list->OnMouseMove = [this](TDNDListBox*, TShiftState, int32_t, int32_t, TPrimalDNDObject* item) {
+            FWizard.SetStatus(item ? FromAnsi(item->GetDescription()) : QString());
+        };
+    }
+}
+
+void TShopPage::showEvent(QShowEvent* event) {
+    TWizardPage::showEvent(event);
+    // The character may have been replaced or changed elsewhere since the page was last shown.
+    FCharInventory->SetList(&FWizard.Character().Inventory);
+    FCharInventory->Invalidate();
+}
+
+void TShopPage::FillShop() {
+    FAvailableItems->SetList(nullptr);
+    FShopItem = nullptr;
+    TShopFilter filter;
+    filter.Type = FItemType->currentIndex();
+    filter.Size = FItemSize->currentIndex();
+    filter.Magical = FItemMagical->currentIndex() == 1;
+    FillShopItems(FWizard.World().Items, filter, FShopItems);
+    FAvailableItems->SetGroup(FWizard.World().CurrentGroup);
+    FAvailableItems->SetList(&FShopItems);
+    FAvailableItems->Invalidate();
+}
+
+void TShopPage::ShowMoney() {
+    const TMoney& money = FWizard.Character().Money;
+    const int32_t coins[4] = {money.Platinum, money.Gold, money.Silver, money.Copper};
+    for (int i = 0; i < 4; ++i)
+        FCoins[i]->setText(QString::number(coins[i]));
+}
+
+void TShopPage::ResetFilters() {
+    FItemType->setCurrentIndex(0);
+    FItemSize->setCurrentIndex(0);
+    FItemMagical->setCurrentIndex(0);
+}
+
+void TShopPage::AvailableItemsSelect(TDNDItem* item) {
+    if (!item) return;
+    FShopItem = item;
+    MnuBuyPopup();
+    FMnuBuy->popup(QCursor::pos());
+}
+
+void TShopPage::MnuBuyPopup() { FImprove->setEnabled(FItemMagical->currentIndex() != 1); }
+
+void TShopPage::Buyitem1Click(int tag) {
+    if (!FShopItem) return;
+    if (tag == 1) return BuyImproved(*FShopItem);
+    TCharacter& character = FWizard.Character();
+    if (!FBuyForFree->isChecked()) {
+        if (!character.Money.CanAfford(FShopItem->Price)) {
+            ShowUnmetRequirement("");
+            ShowUnmetRequirement("You need more money if you want to buy that.");
+            return;
+        }
+        character.Money.Pay(FShopItem->Price);
+    }
+    auto* copy = new TDNDItem();
+    copy->CopyFrom(*FShopItem);
+    if (FItemType->currentIndex() == 0 && FItemSize->currentIndex() > 0)
+        copy->ItemSize = FItemSize->currentIndex() - 1;
+    character.Inventory.Add(copy);
+    ShowMoney();
+    FCharInventory->Invalidate();
+}
+
+void TShopPage::BuyImproved(const TDNDItem& item) {
+    auto copy = std::make_unique<TDNDItem>();
+    copy->CopyFrom(item);
+    TCharacter& character = FWizard.Character();
+    bool free = FBuyForFree->isChecked();
+    const bool ordered = TLabratory::Order(window(), *copy, character.Money, free);
+    FBuyForFree->setChecked(free);
+    if (!ordered) return;
+    character.Inventory.Add(copy.release());
+    ShowMoney();
+    FCharInventory->Invalidate();
+}
+
+void TShopPage::CharInventorySelect(TDNDItem* item) {
+    if (!item || item->GetName() == Unarmed) return;
+    TCharacter& character = FWizard.Character();
+    if (!FBuyForFree->isChecked()) {
+        TMoney refunded;
+        refunded.Assign(character.Money);
+        try {
+            refunded.Add(item->Price);
+        } catch (const std::overflow_error&) {
+            // A purse past the largest coin count would wrap round; keep the item instead.
+            UserInterface().ShowMessage(TooMuchMoney);
+            return;
+        }
+        character.Money.Assign(refunded);
+    }
+    character.Inventory.Remove(item);
+    ShowMoney();
+    FCharInventory->Invalidate();
+}
+
+void TShopPage::PlatinumDblClick(int tag) {
+    if (!TEditMoney::Edit(this, FWizard.Character().Money, tag)) return;
+    ShowMoney();
+}
+
+bool TShopPage::eventFilter(QObject* watched, QEvent* event) {
+    for (QLabel* coin : FCoins) {
+        if (watched != coin) continue;
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            PlatinumDblClick(coin->property("tag").toInt());
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) FWizard.SetStatus(coin->toolTip());
+    }
+    return TWizardPage::eventFilter(watched, event);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/Races.h"
+
+class TCharacter;
+class TDNDItem;
+class TItemList;
+class TWorld;
+
+// The shop's and the equipment page's rules: weapons scaled to a size, the list of items for sale,
+// hands in use in a combat kit, wear limits and the short texts shown under an item's name.
+
+struct TDice {
+    int32_t Dice = 0;
+    int32_t Die = 0;
+    bool operator==(const TDice&) const = default;
+};
+
+// Size indexes as TSize: 0 Diminutive ... 4 Medium-size ... 8 Colossal.
+constexpr int32_t SizeCount = 9;
+
+// The damage progression whose Medium-size entry is dice "d" die; row 3 when there is none.
+int32_t DamageRow(int32_t dice, int32_t die);
+// The damage of a Medium-size `dice`d`die` weapon at size index `size` (0d0: no damage dice).
+TDice DamageAtSize(int32_t dice, int32_t die, int32_t size);
+// Makes a campaign weapon copy one of size index `size`: size, damage dice (both ends), weight and
+// price scaled.
+void ScaleWeapon(TDNDItem& item, int32_t size);
+
+// The shop's three filters as positions of its drop-down lists.
+struct TShopFilter {
+    int32_t Type = 0;     // ItemType's position, -1 for no selection
+    int32_t Size = 0;     // ItemSize's position: 0 "Any", p for size index p - 1
+    bool Magical = false; // ItemMagical at "Yes"
+};
+
+// Replaces `shop` with copies of the campaign's items that pass the filters, weapons scaled to the
+// chosen size (Medium-size at "Any").
+void FillShopItems(const TItemList& items, const TShopFilter& filter, TItemList& shop);
+
+// Hands a combat kit takes: 2 for a weapon wielded with both hands, 1 for any other weapon;
+// shields take none.
+int32_t HandsInUse(const TItemList& kit);
+
+// Why `item` cannot be worn beside `gear`; empty when it can.
+std::string WearRefusal(const TItemList& gear, const TDNDItem& item);
+
+// The detail line of a weapon: damage, critical, category and size ("1d8, 19-20x2, Martial").
+std::string WeaponSummary(const TCharacter& character, TWorld& world, const TDNDItem& item);
+// The detail line of armour or a shield ("8 ac,  (heavy)"); empty for other items.
+std::string ArmorSummary(const TDNDItem& item);
+// The hand a weapon of a kit is held in: "Both hands", "Dual wield", "Main hand" or "Offhand".
+std::string HandText(const TItemList& kit, const TDNDItem& item);

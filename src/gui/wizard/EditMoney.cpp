@@ -1,0 +1,73 @@
+#include "gui/wizard/EditMoney.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "model/Items.h"
+
+namespace {
+// Fields in tag order: Edit1 platinum, Edit2 silver, Edit3 gold, Edit4 copper.
+const char* const FieldNames[4] = {"Edit1", "Edit2", "Edit3", "Edit4"};
+const char* const CoinLabels[4] = {"PP", "SP", "GP", "CP"};
+
+int32_t* Coins(TMoney& money, int field) {
+    int32_t* coins[4] = {&money.Platinum, &money.Silver, &money.Gold, &money.Copper};
+    return coins[field];
+}
+} // namespace
+
+TEditMoney::TEditMoney(QWidget* owner, const TMoney& money, int tag)
+    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    BuildUi();
+    TMoney shown;
+    shown.Assign(money);
+    for (int i = 0; i < 4; ++i)
+        FFields[i]->setText(QString::number(*Coins(shown, i)));
+    QLineEdit* focused = FFields[std::clamp(tag, 0, 3)];
+    focused->setFocus();
+    focused->selectAll();
+}
+
+void TEditMoney::BuildUi() {
+    setObjectName("EditMoney");
+    setWindowTitle("Edit Money");
+    setSizeGripEnabled(true);
+    auto* grid = new QGridLayout(this);
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(CoinLabels[i], this);
+        FFields[i] = new QLineEdit(this);
+        FFields[i]->setObjectName(FieldNames[i]);
+        label->setBuddy(FFields[i]);
+        grid->addWidget(label, i, 0);
+        grid->addWidget(FFields[i], i, 1);
+    }
+    auto* ok = new QPushButton("&Ok", this);
+    ok->setObjectName("Button1");
+    ok->setDefault(true);
+    grid->addWidget(ok, 4, 1, Qt::AlignRight);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool TEditMoney::Edit(QWidget* owner, TMoney& money, int tag) {
+    TEditMoney dialog(owner, money, tag);
+    dialog.adjustSize();
+    if (owner) dialog.move(owner->window()->geometry().center() - dialog.rect().center());
+    int result;
+    if (FTestDriver) {
+        dialog.show();
+        FTestDriver(dialog);
+        result = dialog.result();
+        dialog.hide();
+    } else {
+        result = dialog.exec();
+    }
+    if (result != QDialog::Accepted) return false;
+    for (int i = 0; i < 4; ++i) {
+        bool number = false;
+        const int value = dialog.FFields[i]->text().trimmed().toInt(&number);
+        *Coins(money, i) = number ? value : 0;
+    }
+    return true;
+}
