@@ -1,18 +1,45 @@
 #include "gui/wizard/pages/TextPage.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "gui/common/AnsiText.h"
 
 TTextPage::TTextPage(IWizard& wizard, int page, const QString& caption, const QString& objectName,
-                     const QString& memoName, QWidget* parent)
+                     const QString& memoName, const QString& heading, const QString& hint, QWidget* parent)
     : TWizardPage(wizard, caption, objectName, parent), FPage(page) {
     auto* box = new QVBoxLayout(this);
+    FHeadingRow = new QHBoxLayout;
+    // Without a buddy the label shows an ampersand as it stands.
+    auto* label = new QLabel(heading, this);
+    label->setObjectName(memoName + "Heading");
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    FHeadingRow->addWidget(label, 1);
+    box->addLayout(FHeadingRow);
     FMemo = new QPlainTextEdit(this);
     FMemo->setObjectName(memoName);
-    box->addWidget(FMemo);
+    FMemo->setToolTip(hint);
+    FMemo->setTabChangesFocus(true);
+    box->addWidget(FMemo, 1);
     connect(FMemo, &QPlainTextEdit::textChanged, this, [this] { TextChange(); });
+}
+
+QToolButton* TTextPage::AddDice(const QString& objectName, const QString& hint) {
+    auto* dice = new QToolButton(this);
+    dice->setObjectName(objectName);
+    dice->setText(QString(QChar(0x2684))); // a die's face
+    QFont font = dice->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    dice->setFont(font);
+    dice->setToolTip(hint);
+    dice->setAccessibleName(hint);
+    FHeadingRow->addWidget(dice);
+    return dice;
 }
 
 void TTextPage::ShowText() {
