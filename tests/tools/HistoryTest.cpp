@@ -96,8 +96,8 @@ TEST(History, PronounsFollowTheGender) {
         for (std::string story : Stories(world, c.Gender, 800)) {
             // The wizard who summons the character is a he; an animal and a bad attitude are an it;
             // two fragments say "her" and "his" whatever the gender.
-            for (const char* fixed : {"fight for him.", "befriended it.", "befriended with it.", "corrected it ",
-                                      "making her aware", "account of his personality"})
+            for (const char* fixed : {"fight for him.", "befriended it.", "befriended with it.",
+                                      "corrected it ", "making her aware", "account of his personality"})
                 if (size_t at = story.find(fixed); at != std::string::npos)
                     story.erase(at, std::string(fixed).size());
             std::set<std::string> words = Words(story);
@@ -195,8 +195,11 @@ TEST(History, PronounsForEveryGender) {
     struct Case {
         int32_t Gender;
         const char *Subject, *Possessive, *Object;
-    } cases[] = {{0, "he", "his", "him"}, {1, "she", "her", "her"}, {2, "it", "it", "it"},
-                 {3, "it", "it", "it"},   {-1, "it", "it", "it"}};
+    } cases[] = {{0, "he", "his", "him"},
+                 {1, "she", "her", "her"},
+                 {2, "it", "it", "it"},
+                 {3, "it", "it", "it"},
+                 {-1, "it", "it", "it"}};
     for (const Case& c : cases) {
         TPronouns p = PronounsFor(c.Gender);
         EXPECT_EQ(p.Subject, c.Subject) << c.Gender;

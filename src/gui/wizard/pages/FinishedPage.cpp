@@ -1,9 +1,9 @@
 #include "gui/wizard/pages/FinishedPage.h"
 
 #include <QLabel>
-#include <algorithm>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TFinishedPage::TFinishedPage(IWizard& wizard, QWidget* parent)
     : TWizardPage(wizard, "Finished", "FinishedPage", parent) {

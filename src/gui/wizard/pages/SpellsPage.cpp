@@ -29,8 +29,8 @@ constexpr int GridColumns = 10, GridRows = 3;
 const struct {
     const char* School;
     int Icon;
-} SchoolIcons[] = {{"Abjuration", 367},  {"Conjuration", 401}, {"Divination", 398},
-                   {"Enchantment", 396}, {"Evocation", 377},   {"Illusion", 363},
+} SchoolIcons[] = {{"Abjuration", 367},  {"Conjuration", 401},   {"Divination", 398},
+                   {"Enchantment", 396}, {"Evocation", 377},     {"Illusion", 363},
                    {"Necromancy", 380},  {"Transmutation", 391}, {"Universal", 394}};
 
 std::string Lower(std::string text) {
@@ -120,8 +120,9 @@ void TSpellsPage::BuildUi() {
     grid->setColumnStretch(1, 1);
 
     auto* filters = new QHBoxLayout;
-    for (auto [caption, box] : {std::pair{"School", FSpellSchoolSelector}, std::pair{"Domain", FDomainSelector},
-                                std::pair{"Level", FSpellLevelSelector}}) {
+    for (auto [caption, box] :
+         {std::pair{"School", FSpellSchoolSelector}, std::pair{"Domain", FDomainSelector},
+          std::pair{"Level", FSpellLevelSelector}}) {
         auto* label = new QLabel(caption, this);
         label->setBuddy(box);
         filters->addWidget(label);
@@ -138,7 +139,9 @@ void TSpellsPage::BuildUi() {
     setTabOrder(FTrainedSpells, FAvailableSpells);
     setTabOrder(FAvailableSpells, FSpellInfoGrid);
 
-    FAvailableSpells->OnSelect = [this](TDNDListBox*, TPrimalDNDObject* item) { AvailableSpellsSelect(item); };
+    FAvailableSpells->OnSelect = [this](TDNDListBox*, TPrimalDNDObject* item) {
+        AvailableSpellsSelect(item);
+    };
     FTrainedSpells->OnSelect = [this](TDNDListBox*, TPrimalDNDObject* item) { TrainedSpellsSelect(item); };
     FAvailableSpells->OnPaint = [this](TDNDListBox* sender, const QRect& rect, TPrimalDNDObject* item) {
         AvailableSpellsPaint(sender, rect, item);
@@ -261,10 +264,12 @@ void TSpellsPage::AvailableSpellsSelect(TPrimalDNDObject* item) {
     if (!entry || !entry->BaseSpell || !K) return;
     const int32_t L = RoundHalfEven(entry->SpellLevel);
     const int32_t limit = K->OtherPoints.GetKnownArcane(L);
-    const int32_t known = static_cast<int32_t>(std::count_if(
-        K->KnownSpells.begin(), K->KnownSpells.end(), [L](const TTrainedSpell* s) { return s->SpellLevel == L; }));
+    const int32_t known =
+        static_cast<int32_t>(std::count_if(K->KnownSpells.begin(), K->KnownSpells.end(),
+                                           [L](const TTrainedSpell* s) { return s->SpellLevel == L; }));
     if (limit >= 0 && known >= limit &&
-        !UserInterface().AskYesNo("That would cross your 'known spells' limit for that level. Add it anyway?"))
+        !UserInterface().AskYesNo(
+            "That would cross your 'known spells' limit for that level. Add it anyway?"))
         return;
     // The refresh below rebuilds the available list, and with it this entry.
     TBaseSpell* spell = entry->BaseSpell;
@@ -293,8 +298,10 @@ void TSpellsPage::AvailableSpellsPaint(TDNDListBox* sender, const QRect& rect, T
     canvas->setFont(font);
     canvas->setPen(QColor(group == FWizard.World().CurrentGroup ? 0x000055 : 0xBBBBBB));
     const QRect text = rect.adjusted(0, 0, -3, -1);
-    canvas->drawText(text, Qt::AlignRight | Qt::AlignTop, QString("Level %1").arg(RoundHalfEven(spell->SpellLevel)));
+    canvas->drawText(text, Qt::AlignRight | Qt::AlignTop,
+                     QString("Level %1").arg(RoundHalfEven(spell->SpellLevel)));
     if (spell->BaseSpell)
-        canvas->drawText(text, Qt::AlignRight | Qt::AlignBottom, FromAnsi(spell->BaseSpell->School.substr(0, 4)));
+        canvas->drawText(text, Qt::AlignRight | Qt::AlignBottom,
+                         FromAnsi(spell->BaseSpell->School.substr(0, 4)));
     canvas->restore();
 }

@@ -42,7 +42,7 @@ void AddSpell(TWorld& w, const std::string& name, const std::string& school,
 }
 
 // A wizard who knows a limited number, a cleric who knows all its list, a fighter who casts nothing,
-// one spell of every school at wizard level 1 and a few more.
+// one spell of every school at wizard level 1 and a few more. The campaign keeps spells by name.
 void WriteCampaign(const std::filesystem::path& file) {
     using namespace testcampaign;
     TWorld w;
@@ -91,7 +91,8 @@ void ClickRow(TDNDListBox* box, const QString& name) {
     for (int32_t i = 0; i < box->Count(); ++i)
         if (QString::fromStdString(box->Item(i)->GetName()) == name) {
             box->SetTopIndex(i);
-            QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->RowRect(i - box->TopIndex()).center());
+            QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                              box->RowRect(i - box->TopIndex()).center());
             return;
         }
     QFAIL(qPrintable("no row " + name));
@@ -132,13 +133,19 @@ private slots:
     void controlsCarryTheirHints_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("known") << "TrainedSpells" << "Spells known by your character";
-        QTest::newRow("available") << "AvailableSpells" << "Spells available to your character";
-        QTest::newRow("school") << "SpellSchoolSelector" << "Filter on these schools";
-        QTest::newRow("domain") << "DomainSelector" << "Filter on these domains";
-        QTest::newRow("level") << "SpellLevelSelector" << "Filter on these spell levels";
-        QTest::newRow("grid") << "SpellInfoGrid"
-                              << "Overview of castable and known spells for this class. The DC is also listed.";
+        QTest::newRow("known") << "TrainedSpells"
+                               << "Spells known by your character";
+        QTest::newRow("available") << "AvailableSpells"
+                                   << "Spells available to your character";
+        QTest::newRow("school") << "SpellSchoolSelector"
+                                << "Filter on these schools";
+        QTest::newRow("domain") << "DomainSelector"
+                                << "Filter on these domains";
+        QTest::newRow("level") << "SpellLevelSelector"
+                               << "Filter on these spell levels";
+        QTest::newRow("grid")
+            << "SpellInfoGrid"
+            << "Overview of castable and known spells for this class. The DC is also listed.";
     }
     void controlsCarryTheirHints() {
         QFETCH(QString, name);
@@ -191,9 +198,9 @@ private slots:
                                                 "Necromancy", "Transmutation", "Universal"}));
         Find<QComboBox>("SpellLevelSelector")->setCurrentIndex(1);
         auto* available = Find<TDNDListBox>("AvailableSpells");
-        QCOMPARE(Names(available), QStringList({"Abjuration Bolt", "Divination Bolt", "Enchantment Bolt",
-                                                "Evocation Bolt", "Necromancy Bolt", "Transmutation Bolt",
-                                                "Universal Bolt"}));
+        QCOMPARE(Names(available),
+                 QStringList({"Abjuration Bolt", "Divination Bolt", "Enchantment Bolt", "Evocation Bolt",
+                              "Necromancy Bolt", "Transmutation Bolt", "Universal Bolt"}));
         const QList<int> icons{367, 398, 396, 377, 380, 391, 394};
         for (int32_t i = 0; i < available->Count(); ++i)
             QCOMPARE(available->Item(i)->ImageIndex, icons[i]);
@@ -269,7 +276,7 @@ private slots:
         Take("Cleric", 5);
         FMain->SelectPage(PageSpells);
         auto* known = Find<TDNDListBox>("TrainedSpells");
-        QCOMPARE(Names(known), QStringList({"Light", "Bless", "Cure Wounds"}));
+        QCOMPARE(Names(known), QStringList({"Bless", "Cure Wounds", "Light"}));
         auto* grid = Find<QTableWidget>("SpellInfoGrid");
         QVERIFY(grid->item(0, 0)->text().isEmpty());
         QVERIFY(grid->item(2, 0)->text().isEmpty());
@@ -277,14 +284,14 @@ private slots:
         QVERIFY(grid->item(1, 1)->text().isEmpty()); // knows no fixed number
 
         ClickRow(known, "Bless");
-        QCOMPARE(known->Count(), 2);
+        QCOMPARE(Names(known), QStringList({"Cure Wounds", "Light"}));
         FMain->SelectPage(PageFinished);
         FMain->SelectPage(PageSpells);
-        QCOMPARE(Names(known), QStringList({"Light", "Bless", "Cure Wounds"}));
+        QCOMPARE(Names(known), QStringList({"Bless", "Cure Wounds", "Light"}));
         Take("Cleric", 9); // Flame Strike comes within reach
         FMain->SelectPage(PageFinished);
         FMain->SelectPage(PageSpells);
-        QCOMPARE(known->Count(), 4);
+        QCOMPARE(Names(known), QStringList({"Bless", "Cure Wounds", "Flame Strike", "Light"}));
     }
 
     void aNewCharacterResetsTheFilters() {
@@ -293,8 +300,7 @@ private slots:
         Find<QComboBox>("SpellSchoolSelector")->setCurrentIndex(2);
         Find<QComboBox>("DomainSelector")->setCurrentIndex(1);
         Find<QComboBox>("SpellLevelSelector")->setCurrentIndex(4);
-        FMain->Character().Modified = false;
-        FMain->NewCharacter1Click();
+        FMain->NewCharacter1Click(); // the question is answered OK
         for (const char* name : {"SpellSchoolSelector", "DomainSelector", "SpellLevelSelector"})
             QCOMPARE(Find<QComboBox>(name)->currentIndex(), 0);
         QCOMPARE(Find<TDNDListBox>("AvailableSpells")->Count(), 0);
@@ -305,6 +311,8 @@ private:
         TCharacter& character = FMain->Character();
         TTrainedClass* entry = character.AddClass(FWorld->FindClass(className));
         entry->SetLevel(level);
+        // As the class page does after adding a level.
+        FMain->FillClassSelector();
         FMain->UpdateAll();
     }
     template <class T> T* Find(const QString& name) {

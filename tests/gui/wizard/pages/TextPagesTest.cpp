@@ -33,6 +33,8 @@ private slots:
         w.FindOrCreateSkill("Tumble");
         testcampaign::AddClass(w, "Fighter", 10, testcampaign::Bab::Full, testcampaign::GoodFort, 2);
         w.SaveToFile(FProgram / "campaigns" / "corerules.vw3");
+        std::filesystem::copy(std::filesystem::path(VESSMARK_DATA_DIR) / "templates", FProgram / "templates",
+                              std::filesystem::copy_options::recursive);
         SetProgramFolder(FProgram);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FTemp.path() + "/settings");
     }
@@ -65,17 +67,26 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("traits") << "PersonalityTraits" << "Character Appearance, Traits & Disadvantages"
+        QTest::newRow("traits") << "PersonalityTraits"
+                                << "Character Appearance, Traits & Disadvantages"
                                 << "Describe how your character acts and looks like. Click the dice to add a "
                                    "random trait.";
-        QTest::newRow("history") << "HistoryTxt" << "History"
-                                 << "Describe how your character came to be as he/she is now. Use the dice to "
-                                    "roll a random history.";
-        QTest::newRow("goals") << "Goals" << "Goals in Life"
-                               << "Describe what your character wants to gain from adventuring, and what your "
-                                  "character wants to become.";
-        QTest::newRow("trait dice") << "SpeedButton3" << "" << "Add a random trait";
-        QTest::newRow("story dice") << "SpeedButton5" << "" << "Generate a random history";
+        QTest::newRow("history")
+            << "HistoryTxt"
+            << "History"
+            << "Describe how your character came to be as he/she is now. Use the dice to "
+               "roll a random history.";
+        QTest::newRow("goals")
+            << "Goals"
+            << "Goals in Life"
+            << "Describe what your character wants to gain from adventuring, and what your "
+               "character wants to become.";
+        QTest::newRow("trait dice") << "SpeedButton3"
+                                    << ""
+                                    << "Add a random trait";
+        QTest::newRow("story dice") << "SpeedButton5"
+                                    << ""
+                                    << "Generate a random history";
     }
     void headingsAndHints() {
         QFETCH(QString, name);
@@ -147,8 +158,9 @@ private slots:
 
     void theFinishedPageSavesLikeTheMenu() {
         const QString text = Find<QLabel>("FinishedText")->text();
-        QCOMPARE(text, QString("Finished rolling your character! You can now save and print a character sheet "
-                               "using the options in the 'File' and 'Character Sheet' menu. "));
+        QCOMPARE(text,
+                 QString("Finished rolling your character! You can now save and print a character sheet "
+                         "using the options in the 'File' and 'Character Sheet' menu. "));
         auto* save = Find<QPushButton>("SpeedButton2");
         QCOMPARE(save->text(), QString("Save Character"));
         FMain->Character().SetName("Ann");
@@ -169,7 +181,9 @@ private slots:
         sheet->click(); // a race but no class
         QVERIFY(FUi.Messages.back().starts_with("I refuse to generate a peasant!"));
         FMain->Character().AddClass(FWorld->FindClass("Fighter"));
+        FUi.Messages.clear();
         sheet->click();
+        QVERIFY(FUi.Messages.empty());
         QCOMPARE(FDialogs.Requests.size(), size_t(1)); // the sheet's save dialog, cancelled
         QCOMPARE(FDialogs.Requests[0].Filter, QString("HTML file(*.html)"));
     }
