@@ -92,7 +92,8 @@ void TSpellsPage::BuildUi() {
         levels << QString::number(level);
     FSpellInfoGrid->setHorizontalHeaderLabels(levels);
     FSpellInfoGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    FSpellInfoGrid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FSpellInfoGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FSpellInfoGrid->verticalHeader()->setDefaultSectionSize(FSpellInfoGrid->fontMetrics().height() + 6);
     FSpellInfoGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FSpellInfoGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int row = 0; row < GridRows; ++row)
