@@ -168,6 +168,7 @@ void TSpellsPage::FillClassSpellbook(TTrainedClass& trainedClass) {
         if (!spell->IsAvailableTo(trainedClass)) continue;
         auto* known = new TTrainedSpell(spell, &trainedClass.KnownSpells);
         known->SpellLevel = spell->SpellLevelFor(trainedClass);
+        known->ImageIndex = spell->ImageIndex; // as a learned spell shows it
     }
 }
 

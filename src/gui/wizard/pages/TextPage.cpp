@@ -42,8 +42,9 @@ QToolButton* TTextPage::AddDice(const QString& objectName, const QString& hint) 
     return dice;
 }
 
+// The character keeps its texts with Windows line breaks, as its file and the sheet expect them.
 void TTextPage::ShowText() {
-    const QString text = FromAnsi(Text());
+    const QString text = FromAnsi(Text()).replace("\r\n", "\n");
     if (FMemo->toPlainText() != text) FMemo->setPlainText(text);
     Recolour();
 }
@@ -54,6 +55,6 @@ void TTextPage::Recolour() { FWizard.SetAttention(FPage, IsEmpty()); }
 
 // Typing recolours at once; no full refresh is needed.
 void TTextPage::TextChange() {
-    Text() = ToAnsi(FMemo->toPlainText());
+    Text() = ToAnsi(FMemo->toPlainText().replace('\n', "\r\n"));
     Recolour();
 }

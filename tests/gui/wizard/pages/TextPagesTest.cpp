@@ -109,7 +109,8 @@ private slots:
         for (const QString& line : lines)
             QVERIFY2(traits.count(line.toStdString()), qPrintable(line));
         QVERIFY(!FMain->NavigationMarked(PageAppearance));
-        QCOMPARE(FMain->Character().PersonalityTraits, lines.join('\n').toStdString());
+        // Kept with Windows line breaks, as the character file holds them.
+        QCOMPARE(FMain->Character().PersonalityTraits, lines.join("\r\n").toStdString());
     }
 
     // The story for the character's name and gender replaces what was typed.
@@ -173,6 +174,27 @@ private slots:
         QCOMPARE(FMain->FileName(), file);
         save->click(); // saved before: no dialog
         QCOMPARE(FDialogs.Requests.size(), size_t(1));
+    }
+
+    // Lines typed into a text come back from the character file as typed.
+    void textsSurviveSavingAndLoading() {
+        auto* goals = Find<QPlainTextEdit>("Goals");
+        QTest::keyClicks(goals, "Fame");
+        QTest::keyClick(goals, Qt::Key_Return);
+        QTest::keyClicks(goals, "Fortune");
+        QCOMPARE(FMain->Character().Goals, std::string("Fame\r\nFortune"));
+        FMain->Character().SetName("Ann");
+        const QString file = QString::fromStdString((FProgram / "characters" / "Ann.vm5").string());
+        FDialogs.SetNextFileName(file);
+        Find<QPushButton>("SpeedButton2")->click();
+        goals->clear();
+        QVERIFY(FMain->NavigationMarked(PageGoals));
+        FMain->Character().Modified = false;
+        FDialogs.SetNextFileName(file);
+        FMain->LoadCharacter1Click();
+        QCOMPARE(goals->toPlainText(), QString("Fame\nFortune"));
+        QCOMPARE(FMain->Character().Goals, std::string("Fame\r\nFortune"));
+        QVERIFY(!FMain->NavigationMarked(PageGoals));
     }
 
     void theFinishedPageWritesTheSheetLikeTheMenu() {
