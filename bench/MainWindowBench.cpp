@@ -12,6 +12,8 @@
 #include "engine/ProgramFolders.h"
 #include "gui/wizard/Main.h"
 #include "gui/wizard/pages/ShopPage.h"
+#include "model/Classes.h"
+#include "model/Spells.h"
 #include "model/UserInterface.h"
 #include "support/FullCampaign.h"
 
@@ -89,6 +91,36 @@ void ShopRefill(benchmark::State& state) {
     main.Character().OnChange = nullptr;
 }
 BENCHMARK(ShopRefill)->Unit(benchmark::kMillisecond);
+
+// Entering the "Spells" page for an arcane caster of level 20 on a campaign at full scale: the
+// spellbooks, both filters, the available list and the grid.
+void EnterSpellsPage(benchmark::State& state) {
+    QApplication app(Argc, Argv);
+    TProgramFolder folder(nullptr);
+    TWorld world;
+    fullcampaign::BuildCampaign(world);
+    TMain main(world);
+    main.show();
+    TCharacter& character = main.Character();
+    character.SetRace(world.Races[0]);
+    TTrainedClass* wizard = character.AddClass(world.FindClass("Class 3"));
+    wizard->SetLevel(20);
+    for (int32_t i = 0, known = 0; i < world.Spells.Count() && known < 40; ++i)
+        if (world.Spells[i]->IsAvailableTo(*wizard)) {
+            character.LearnSpell(wizard->BaseClass, world.Spells[i], world.Spells[i]->SpellLevelFor(*wizard));
+            ++known;
+        }
+    main.UpdateAll();
+    for (auto _ : state) {
+        state.PauseTiming();
+        main.SelectPage(PageDefault);
+        state.ResumeTiming();
+        main.SelectPage(PageSpells);
+    }
+    character.Modified = false;
+    character.OnChange = nullptr;
+}
+BENCHMARK(EnterSpellsPage)->Unit(benchmark::kMillisecond);
 
 // From an application without windows to the main window shown with the campaign loaded, as the
 // program starts with "nosplash".

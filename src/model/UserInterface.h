@@ -15,6 +15,11 @@ public:
     virtual bool AskOkCancel(const std::string& text) = 0;
     // Yes / No / Cancel.
     virtual Answer AskYesNoCancel(const std::string& text) = 0;
+    // Yes / No: true for Yes (a scripted OK counts as Yes).
+    virtual bool AskYesNo(const std::string& text) {
+        const Answer a = AskYesNoCancel(text);
+        return a == Answer::Yes || a == Answer::Ok;
+    }
 };
 
 // Records every message and answers questions from a queue (OK and Yes when the queue is empty,

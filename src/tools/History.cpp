@@ -96,12 +96,46 @@ TPronouns PronounsFor(int32_t gender) {
     switch (gender) {
     case 1:
         return {"she", "her", "her"};
-    case 2:
-        return {"it", "it", "it"};
-    default:
+    case 0:
         return {"he", "his", "him"};
+    default:
+        return {"it", "it", "it"};
     }
 }
+
+// Drawn with equal chance by the traits dice.
+const char* const Traits[TraitCount] = {"Big Spender",
+                                        "Bigot",
+                                        "Clumsy",
+                                        "Code of Behavior",
+                                        "has debt",
+                                        "Family Duties",
+                                        "Phobia: crowds",
+                                        "Phobia: darkness",
+                                        "Phobia: enclosed spaces",
+                                        "Phobia: fear",
+                                        "Patriot",
+                                        "Phobia: heights",
+                                        "Phobia: insects",
+                                        "Phobia: magic",
+                                        "Phobia: psychic contact",
+                                        "Phobia: snakes",
+                                        "Phobia: spiders",
+                                        "Phobia: undead",
+                                        "Phobia: water",
+                                        "Self-Sacrificing",
+                                        "Slave",
+                                        "Terminal Character",
+                                        "Tongue-tied",
+                                        "Unlucky",
+                                        "Albino",
+                                        "Allergic for Flowers",
+                                        "Bruises Easily",
+                                        "Colorblind",
+                                        "Deep Sleeper",
+                                        "Blind"};
+
+std::string RandomTrait() { return Traits[D(TraitCount)]; }
 
 THistory::THistory(const TWorld& world, const TRandomNames& names, const std::string& name,
                    const std::string& subjectPronoun, const std::string& possessivePronoun,
@@ -342,7 +376,6 @@ std::string THistory::Childhood() {
 std::string THistory::Adulthood() {
     const std::string& NAME = Name;
     const std::string& HIS = PossessivePronoun;
-    const std::string& HIM = ObjectPronoun;
     const std::string M = "At a mature age, ";
 
     const int32_t roll = D(100);
@@ -365,9 +398,9 @@ std::string THistory::Adulthood() {
         return NAME + " left " + HIS + " life behind to become a [class].";
     case 8:
         return NAME + " left " + HIS + " life behind to live with " + HIS + " love.";
-    // The character's own pronoun, whatever the gender.
+    // "her" whatever the gender: the fragment is written that way.
     case 9:
-        return NAME + " took a large trip, making " + HIM + " aware of the areas afar.";
+        return NAME + " took a large trip, making her aware of the areas afar.";
     case 71:
         return NAME + " took a large trip.";
     case 72:
@@ -402,13 +435,13 @@ std::string THistory::Apprenticeship() {
         text += " where " + HE + " first encountered " + RandomRace() + ".";
     else if (roll <= 50)
         text += " where " + HIS + " passion for adventuring was set aflame.";
-    // These two end and start like their neighbours: a full stop, a blank after the comma.
+    // These two are written as the fragments stand: no full stop, no blank after the comma.
     else if (roll <= 60)
-        text += " who learned " + HIM + " the virtues of [deity].";
+        text += " who learned " + HIM + " the virtues of [deity]";
     else if (roll <= 80)
         text += " who abused " + HIM + " for lowly tasks.";
     else
-        text += " who teached " + HIM + " all the basics.";
+        text += "who teached " + HIM + " all the basics.";
     return text;
 }
 
@@ -454,9 +487,9 @@ std::string THistory::Guild() {
         text += " and was accepted in its ranks as a pupil.";
     else if (roll <= 8)
         text += " and was accepted as an apprentice.";
-    // The character's own pronoun, whatever the gender.
+    // "his" whatever the gender: the fragment is written that way.
     else if (roll == 9)
-        text += " but was rejected on account of " + PossessivePronoun + " personality.";
+        text += " but was rejected on account of his personality.";
     else if (roll == 10)
         text += " and was accepted as a member, but left after a conflict with one of the other members.";
     else if (roll == 11)

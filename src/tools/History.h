@@ -8,13 +8,18 @@
 class TWorld;
 class TCharacter;
 
-// Subject, possessive and object pronoun for a gender (0 male, 1 female, 2 neuter).
+// Subject, possessive and object pronoun for a gender (0 male, 1 female, any other neuter).
 struct TPronouns {
     std::string Subject;
     std::string Possessive;
     std::string Object;
 };
 TPronouns PronounsFor(int32_t gender);
+
+// The traits the appearance page's dice adds, one at a time.
+constexpr int32_t TraitCount = 30;
+extern const char* const Traits[TraitCount];
+std::string RandomTrait();
 
 // A random background story of six parts (birth, home region, upbringing, childhood, adulthood,
 // friends) from fixed sentence fragments, the character's name and pronouns, random names, and

@@ -12,6 +12,7 @@ public:
     void ShowMessage(const std::string& text) override;
     bool AskOkCancel(const std::string& text) override;
     Answer AskYesNoCancel(const std::string& text) override;
+    bool AskYesNo(const std::string& text) override;
 
 private:
     QPointer<QWidget> FParent;

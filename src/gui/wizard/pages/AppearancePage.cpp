@@ -1,8 +1,21 @@
 #include "gui/wizard/pages/AppearancePage.h"
 
+#include <QPlainTextEdit>
+#include <QToolButton>
+
 #include "engine/Character.h"
+#include "gui/common/AnsiText.h"
+#include "tools/History.h"
 
 TAppearancePage::TAppearancePage(IWizard& wizard, QWidget* parent)
-    : TTextPage(wizard, PageAppearance, "Appearance", "AppearancePage", "PersonalityTraits", parent) {}
+    : TTextPage(wizard, PageAppearance, "Appearance", "AppearancePage", "PersonalityTraits",
+                "Character Appearance, Traits & Disadvantages",
+                "Describe how your character acts and looks like. Click the dice to add a random trait.",
+                parent) {
+    connect(AddDice("SpeedButton3", "Add a random trait"), &QToolButton::clicked, this,
+            [this] { SpeedButton3Click(); });
+}
 
 std::string& TAppearancePage::Text() { return FWizard.Character().PersonalityTraits; }
+
+void TAppearancePage::SpeedButton3Click() { FMemo->appendPlainText(FromAnsi(RandomTrait())); }

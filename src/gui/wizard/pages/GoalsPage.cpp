@@ -3,6 +3,9 @@
 #include "engine/Character.h"
 
 TGoalsPage::TGoalsPage(IWizard& wizard, QWidget* parent)
-    : TTextPage(wizard, PageGoals, "Goals", "GoalsPage", "Goals", parent) {}
+    : TTextPage(wizard, PageGoals, "Goals", "GoalsPage", "Goals", "Goals in Life",
+                "Describe what your character wants to gain from adventuring, and what your character wants "
+                "to become.",
+                parent) {}
 
 std::string& TGoalsPage::Text() { return FWizard.Character().Goals; }

@@ -1,14 +1,309 @@
 #include "gui/wizard/pages/SpellsPage.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cctype>
+
+#include "campaign/World.h"
+#include "engine/Character.h"
+#include "gui/common/AnsiText.h"
+#include "gui/common/IconList.h"
+#include "gui/widgets/DNDListBox.h"
+#include "model/Arithmetic.h"
+#include "model/Classes.h"
+#include "model/Domains.h"
+#include "model/Lists.h"
+#include "model/Spells.h"
+#include "model/UserInterface.h"
+
+namespace {
+constexpr int GridColumns = 10, GridRows = 3;
+
+// The icon of each school's spells, in the school filter's order.
+const struct {
+    const char* School;
+    int Icon;
+} SchoolIcons[] = {{"Abjuration", 367},  {"Conjuration", 401},   {"Divination", 398},
+                   {"Enchantment", 396}, {"Evocation", 377},     {"Illusion", 363},
+                   {"Necromancy", 380},  {"Transmutation", 391}, {"Universal", 394}};
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+TDNDListBox* SpellListBox(QWidget* parent, const char* name, const char* hint) {
+    auto* box = new TDNDListBox(parent);
+    box->setObjectName(name);
+    box->setToolTip(hint);
+    box->SetShowNumberColumn(false);
+    box->SetShowButtons(false);
+    box->SetShowImages(true);
+    box->SetImages(&ProgramIcons());
+    return box;
+}
+
+QComboBox* Filter(QWidget* parent, const char* name, const char* hint) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setToolTip(hint);
+    return box;
+}
+} // namespace
+
 TSpellsPage::TSpellsPage(IWizard& wizard, QWidget* parent)
-    : TWizardPage(wizard, "Spells", "SpellsPage", parent) {}
+    : TWizardPage(wizard, "Spells", "SpellsPage", parent), FAvailable(std::make_unique<TSpellList>()) {
+    BuildUi();
+}
 
-void TSpellsPage::FillClassSpellbook(TTrainedClass&) {}
+TSpellsPage::~TSpellsPage() {
+    // The list boxes must not outlive the lists they show.
+    FTrainedSpells->SetList(nullptr);
+    FAvailableSpells->SetList(nullptr);
+}
 
-void TSpellsPage::FillDomainFilter() {}
+void TSpellsPage::BuildUi() {
+    FTrainedSpells = SpellListBox(this, "TrainedSpells", "Spells known by your character");
+    FAvailableSpells = SpellListBox(this, "AvailableSpells", "Spells available to your character");
+    FSpellSchoolSelector = Filter(this, "SpellSchoolSelector", "Filter on these schools");
+    FDomainSelector = Filter(this, "DomainSelector", "Filter on these domains");
+    FSpellLevelSelector = Filter(this, "SpellLevelSelector", "Filter on these spell levels");
+    for (int level = 0; level <= 9; ++level)
+        FSpellLevelSelector->addItem(QString::number(level));
+    FSpellSchoolSelector->addItem("All");
+    FDomainSelector->addItem("All");
 
-void TSpellsPage::FillSchoolFilter() {}
+    FSpellInfoGrid = new QTableWidget(GridRows, GridColumns, this);
+    FSpellInfoGrid->setObjectName("SpellInfoGrid");
+    FSpellInfoGrid->setToolTip(
+        "Overview of castable and known spells for this class. The DC is also listed.");
+    FSpellInfoGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FSpellInfoGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    FSpellInfoGrid->setVerticalHeaderLabels({"Castable", "Max Known", "DC"});
+    QStringList levels;
+    for (int level = 0; level < GridColumns; ++level)
+        levels << QString::number(level);
+    FSpellInfoGrid->setHorizontalHeaderLabels(levels);
+    FSpellInfoGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    FSpellInfoGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FSpellInfoGrid->verticalHeader()->setDefaultSectionSize(FSpellInfoGrid->fontMetrics().height() + 6);
+    FSpellInfoGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FSpellInfoGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int row = 0; row < GridRows; ++row)
+        for (int column = 0; column < GridColumns; ++column) {
+            auto* cell = new QTableWidgetItem;
+            cell->setTextAlignment(Qt::AlignCenter);
+            FSpellInfoGrid->setItem(row, column, cell);
+        }
+    // Three rows and the header, never a scroll bar.
+    const int gridHeight = FSpellInfoGrid->horizontalHeader()->sizeHint().height() +
+                           GridRows * FSpellInfoGrid->verticalHeader()->defaultSectionSize() +
+                           2 * FSpellInfoGrid->frameWidth();
+    FSpellInfoGrid->setFixedHeight(gridHeight);
 
-void TSpellsPage::UpdateSpellsPage() {}
+    auto* grid = new QGridLayout;
+    auto* known = new QLabel("Known Spells", this);
+    known->setBuddy(FTrainedSpells);
+    auto* available = new QLabel("Available Spells", this);
+    available->setBuddy(FAvailableSpells);
+    grid->addWidget(known, 0, 0);
+    grid->addWidget(available, 0, 1);
+    grid->addWidget(FTrainedSpells, 1, 0);
+    grid->addWidget(FAvailableSpells, 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
 
-void TSpellsPage::ResetFilters() {}
+    auto* filters = new QHBoxLayout;
+    for (auto [caption, box] :
+         {std::pair{"School", FSpellSchoolSelector}, std::pair{"Domain", FDomainSelector},
+          std::pair{"Level", FSpellLevelSelector}}) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(box);
+        filters->addWidget(label);
+        filters->addWidget(box, box == FSpellLevelSelector ? 0 : 1);
+    }
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(filters);
+    page->addLayout(grid, 1);
+    page->addWidget(FSpellInfoGrid);
+    setTabOrder(FSpellSchoolSelector, FDomainSelector);
+    setTabOrder(FDomainSelector, FSpellLevelSelector);
+    setTabOrder(FSpellLevelSelector, FTrainedSpells);
+    setTabOrder(FTrainedSpells, FAvailableSpells);
+    setTabOrder(FAvailableSpells, FSpellInfoGrid);
+
+    FAvailableSpells->OnSelect = [this](TDNDListBox*, TPrimalDNDObject* item) {
+        AvailableSpellsSelect(item);
+    };
+    FTrainedSpells->OnSelect = [this](TDNDListBox*, TPrimalDNDObject* item) { TrainedSpellsSelect(item); };
+    FAvailableSpells->OnPaint = [this](TDNDListBox* sender, const QRect& rect, TPrimalDNDObject* item) {
+        AvailableSpellsPaint(sender, rect, item);
+    };
+    FTrainedSpells->OnPaint = FAvailableSpells->OnPaint;
+    // SpellSchoolSelectorChange serves both the school and the domain filter.
+    for (QComboBox* box : {FSpellSchoolSelector, FDomainSelector, FSpellLevelSelector})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { UpdateSpellsPage(); });
+}
+
+int TSpellsPage::SchoolIcon(const std::string& school) {
+    for (const auto& entry : SchoolIcons)
+        if (school == entry.School) return entry.Icon;
+    return -1;
+}
+
+void TSpellsPage::FillClassSpellbook(TTrainedClass& trainedClass) {
+    if (!trainedClass.BaseClass || !trainedClass.BaseClass->AllClassSpells) return;
+    trainedClass.KnownSpells.Clear();
+    const TBaseSpellList& spells = FWizard.World().Spells;
+    for (int32_t i = 0; i < spells.Count(); ++i) {
+        TBaseSpell* spell = spells[i];
+        if (!spell->IsAvailableTo(trainedClass)) continue;
+        auto* known = new TTrainedSpell(spell, &trainedClass.KnownSpells);
+        known->SpellLevel = spell->SpellLevelFor(trainedClass);
+        known->ImageIndex = spell->ImageIndex; // as a learned spell shows it
+    }
+}
+
+void TSpellsPage::FillSchoolFilter() {
+    const QSignalBlocker blocker(FSpellSchoolSelector);
+    const std::string& prohibited = FWizard.Character().ProhibitedSchool;
+    FSpellSchoolSelector->clear();
+    FSpellSchoolSelector->addItem("All");
+    for (const auto& entry : SchoolIcons)
+        if (prohibited.find(entry.School) == std::string::npos) FSpellSchoolSelector->addItem(entry.School);
+    FSpellSchoolSelector->setCurrentIndex(0);
+}
+
+void TSpellsPage::FillDomainFilter() {
+    const QSignalBlocker blocker(FDomainSelector);
+    const std::string filter = Lower(FWizard.Character().DomainFilter);
+    const TDomainList& domains = FWizard.World().Domains;
+    FDomainSelector->clear();
+    FDomainSelector->addItem("All");
+    // The campaign's first domain stands for "no domain" and is never offered.
+    for (int32_t i = 1; i < domains.Count(); ++i) {
+        const std::string name = domains[i]->GetName();
+        if (filter.find(Lower(name)) == std::string::npos) FDomainSelector->addItem(FromAnsi(name));
+    }
+    FDomainSelector->setCurrentIndex(0);
+    FDomainSelector->setMaxVisibleItems(FDomainSelector->count());
+}
+
+void TSpellsPage::ResetFilters() {
+    for (QComboBox* box : {FSpellSchoolSelector, FDomainSelector, FSpellLevelSelector}) {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(0);
+    }
+}
+
+void TSpellsPage::UpdateSpellsPage() {
+    TTrainedClass* selected = FWizard.SelectedClass();
+    FTrainedSpells->SetList(selected ? &selected->KnownSpells : nullptr);
+    FTrainedSpells->Invalidate();
+    FillAvailableSpells();
+    const TCharacter& character = FWizard.Character();
+    for (int level = 0; level < GridColumns; ++level) {
+        QString castable, known, dc;
+        if (selected) {
+            if (selected->OtherPoints.GetArcane(level) >= 0) {
+                castable = QString::fromStdString(character.SpellsPerDayText(selected, level));
+                dc = QString::number(character.SpellSaveDC(selected, level));
+            }
+            if (selected->OtherPoints.GetKnownArcane(level) >= 0)
+                known = QString::number(character.SpellsKnown(selected, level));
+        }
+        FSpellInfoGrid->item(0, level)->setText(castable);
+        FSpellInfoGrid->item(1, level)->setText(known);
+        FSpellInfoGrid->item(2, level)->setText(dc);
+    }
+}
+
+void TSpellsPage::FillAvailableSpells() {
+    FAvailableSpells->SetList(nullptr);
+    FAvailable->Clear();
+    TTrainedClass* selected = FWizard.SelectedClass();
+    if (!selected) return;
+    const TTrainedClass& K = *selected;
+
+    const bool allSchools = FSpellSchoolSelector->currentIndex() <= 0;
+    const std::string school = ToAnsi(FSpellSchoolSelector->currentText());
+    const bool allDomains = FDomainSelector->currentIndex() <= 0;
+    const std::string domain = ToAnsi(FDomainSelector->currentText());
+    const int32_t level = FSpellLevelSelector->currentIndex();
+    // Spells of a prohibited school never appear, whatever the school filter says.
+    std::vector<std::string> offered;
+    for (int i = 0; i < FSpellSchoolSelector->count(); ++i)
+        offered.push_back(ToAnsi(FSpellSchoolSelector->itemText(i)));
+
+    const TBaseSpellList& spells = FWizard.World().Spells;
+    for (int32_t i = 0; i < spells.Count(); ++i) {
+        TBaseSpell* S = spells[i];
+        if (!S->IsAvailableTo(K)) continue;
+        if (!allSchools && S->School != school) continue;
+        if (!allDomains && !S->IsDomainSpell(domain)) continue;
+        const int32_t spellLevel = S->SpellLevelFor(K);
+        if (spellLevel != level) continue;
+        if (std::find(offered.begin(), offered.end(), S->School) == offered.end()) continue;
+        auto* entry = new TTrainedSpell(S, FAvailable.get());
+        entry->SpellLevel = spellLevel;
+        entry->ImageIndex = SchoolIcon(S->School);
+    }
+    FAvailableSpells->SetList(FAvailable.get());
+    FAvailableSpells->Invalidate();
+}
+
+void TSpellsPage::AvailableSpellsSelect(TPrimalDNDObject* item) {
+    auto* entry = dynamic_cast<TTrainedSpell*>(item);
+    TTrainedClass* K = FWizard.SelectedClass();
+    if (!entry || !entry->BaseSpell || !K) return;
+    const int32_t L = RoundHalfEven(entry->SpellLevel);
+    const int32_t limit = K->OtherPoints.GetKnownArcane(L);
+    const int32_t known =
+        static_cast<int32_t>(std::count_if(K->KnownSpells.begin(), K->KnownSpells.end(),
+                                           [L](const TTrainedSpell* s) { return s->SpellLevel == L; }));
+    if (limit >= 0 && known >= limit &&
+        !UserInterface().AskYesNo(
+            "That would cross your 'known spells' limit for that level. Add it anyway?"))
+        return;
+    // The refresh below rebuilds the available list, and with it this entry.
+    TBaseSpell* spell = entry->BaseSpell;
+    spell->ImageIndex = entry->ImageIndex;
+    FWizard.Character().LearnSpell(K->BaseClass, spell, L);
+    FWizard.UpdateAll();
+    FTrainedSpells->Invalidate();
+}
+
+void TSpellsPage::TrainedSpellsSelect(TPrimalDNDObject* item) {
+    auto* spell = dynamic_cast<TTrainedSpell*>(item);
+    if (!spell || !spell->OwnerList) return;
+    spell->OwnerList->Remove(spell);
+    FWizard.UpdateAll();
+    FTrainedSpells->Invalidate();
+}
+
+void TSpellsPage::AvailableSpellsPaint(TDNDListBox* sender, const QRect& rect, TPrimalDNDObject* item) {
+    auto* spell = dynamic_cast<TTrainedSpell*>(item);
+    QPainter* canvas = sender->Canvass();
+    if (!spell || !canvas) return;
+    const int32_t group = spell->BaseSpell ? spell->BaseSpell->Group : spell->Group;
+    canvas->save();
+    QFont font = canvas->font();
+    font.setPointSize(7);
+    canvas->setFont(font);
+    canvas->setPen(QColor(group == FWizard.World().CurrentGroup ? 0x000055 : 0xBBBBBB));
+    const QRect text = rect.adjusted(0, 0, -3, -1);
+    canvas->drawText(text, Qt::AlignRight | Qt::AlignTop,
+                     QString("Level %1").arg(RoundHalfEven(spell->SpellLevel)));
+    if (spell->BaseSpell)
+        canvas->drawText(text, Qt::AlignRight | Qt::AlignBottom,
+                         FromAnsi(spell->BaseSpell->School.substr(0, 4)));
+    canvas->restore();
+}

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <memory>
+
 #include "gui/wizard/Wizard.h"
+
+class QComboBox;
+class QRect;
+class QTableWidget;
+class TDNDListBox;
+class TPrimalDNDObject;
+class TSpellList;
 
 // Page 9 "Spells": the selected class's known spells and what it may learn.
 class TSpellsPage : public TWizardPage {
     Q_OBJECT
 public:
     explicit TSpellsPage(IWizard& wizard, QWidget* parent = nullptr);
+    ~TSpellsPage() override;
 
     // Rebuilds the known spells of a class that knows every spell of its list.
     void FillClassSpellbook(TTrainedClass& trainedClass);
@@ -16,4 +26,24 @@ public:
     void UpdateSpellsPage();
     // A new character: SpellSchoolSelector, DomainSelector, SpellLevelSelector at their first entries.
     void ResetFilters();
+
+    // The icon of a school's spells; -1 for a name that is not a school.
+    static int SchoolIcon(const std::string& school);
+    // The entries of the available list, rebuilt by every UpdateSpellsPage.
+    const TSpellList& AvailableSpellList() const { return *FAvailable; }
+
+private:
+    void BuildUi();
+    void FillAvailableSpells();
+    void AvailableSpellsSelect(TPrimalDNDObject* item);
+    void TrainedSpellsSelect(TPrimalDNDObject* item);
+    void AvailableSpellsPaint(TDNDListBox* sender, const QRect& rect, TPrimalDNDObject* item);
+
+    std::unique_ptr<TSpellList> FAvailable;
+    TDNDListBox* FTrainedSpells = nullptr;
+    TDNDListBox* FAvailableSpells = nullptr;
+    QComboBox* FSpellSchoolSelector = nullptr;
+    QComboBox* FDomainSelector = nullptr;
+    QComboBox* FSpellLevelSelector = nullptr;
+    QTableWidget* FSpellInfoGrid = nullptr;
 };
