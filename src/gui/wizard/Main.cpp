@@ -487,6 +487,8 @@ void TMain::UpdateAll() {
 
 void TMain::UpdateClassAbilityPoints() { FClassPage->UpdateClassAbilityPoints(); }
 
+void TMain::UpdateSkillPoints() { FSkillsPage->UpdateSkillPoints(); }
+
 TTrainedClass* TMain::SelectedClass() const {
     auto* selected = static_cast<TTrainedClass*>(FClassSelector->currentData().value<void*>());
     if (!selected) return nullptr;
