@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -160,9 +161,11 @@ private slots:
         for (const TTrainedClass* trained : Character().Classes)
             after.push_back(trained->Level);
         QCOMPARE(after, levels);
-        QCOMPARE(QString::fromStdString(HintPanel().Text), hint);
-        if (!hint.isEmpty())
+        QCOMPARE(HintPanel().Visible, !hint.isEmpty());
+        if (!hint.isEmpty()) {
             QCOMPARE(QString::fromStdString(HintPanel().Title), QString("Unmet Requirements"));
+            QCOMPARE(QString::fromStdString(HintPanel().Text), hint);
+        }
         QCOMPARE(FUi.Messages.empty() ? QString() : QString::fromStdString(FUi.Messages.back()), message);
     }
 
