@@ -260,21 +260,17 @@ QWidget* TAbilitiesPage::BuildAssignPanel() {
 
 QWidget* TAbilitiesPage::BuildPointAssignPanel() {
     FPointAssignPanel = Panel("PointAssignPanel", this);
+    // One column per ability, as in the roll-assign panel, so both panels take the same room.
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Point Cost", FPointAssignPanel), 0, 0, 1, 2);
+    grid->addWidget(new QLabel("Point Cost", FPointAssignPanel), 1, 0);
     for (int i = 0; i < AbilityCount; ++i) {
         FPoints[i] = Field(FPointAssignPanel, Abilities[i].Points);
-        grid->addWidget(new QLabel(Abilities[i].Name, FPointAssignPanel), i + 1, 0);
-        grid->addWidget(FPoints[i], i + 1, 1);
+        grid->addWidget(new QLabel(Abilities[i].Short, FPointAssignPanel), 0, i + 1, Qt::AlignCenter);
+        grid->addWidget(FPoints[i], 1, i + 1);
     }
     FTotBuyPoints = Field(FPointAssignPanel, "TotBuyPoints");
     FTotBuyPoints->setAutoFillBackground(true);
     FMaxBuyPoints = Field(FPointAssignPanel, "MaxBuyPoints");
-    grid->addWidget(new QLabel("Total", FPointAssignPanel), AbilityCount + 1, 0);
-    grid->addWidget(FTotBuyPoints, AbilityCount + 1, 1);
-    grid->addWidget(new QLabel("Max", FPointAssignPanel), AbilityCount + 2, 0);
-    grid->addWidget(FMaxBuyPoints, AbilityCount + 2, 1);
-    grid->setColumnStretch(2, 1);
     auto* reset = new QPushButton("&Reset", FPointAssignPanel);
     reset->setObjectName("Button2");
     SetHint(reset, "Set all your ability scores to 8");
@@ -293,7 +289,14 @@ QWidget* TAbilitiesPage::BuildPointAssignPanel() {
              "DMG for more information.",
              FPointAssignPanel));
     column->addLayout(grid);
-    column->addWidget(reset, 0, Qt::AlignLeft);
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(reset);
+    totals->addStretch();
+    totals->addWidget(new QLabel("Total", FPointAssignPanel));
+    totals->addWidget(FTotBuyPoints);
+    totals->addWidget(new QLabel("Max", FPointAssignPanel));
+    totals->addWidget(FMaxBuyPoints);
+    column->addLayout(totals);
     FPointAssignPanel->hide();
     connect(reset, &QPushButton::clicked, this, &TAbilitiesPage::Button2Click);
     connect(close, &QPushButton::clicked, this, [this] { ShowPointAssign(false); });

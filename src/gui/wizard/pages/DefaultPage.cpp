@@ -414,8 +414,9 @@ void TDefaultPage::ClassesPaint(TDNDListBox* sender, const QRect& rect, TPrimalD
     small.setPointSize(7);
     canvas->setFont(small);
     canvas->setPen(QColor(0x00, 0x00, 0x55));
-    const int right = sender->SurfaceWidth() - 35;
-    canvas->drawText(QRect(rect.left(), rect.top(), std::max(0, right - rect.left()), rect.height()),
+    // `rect` is the number column; the name of the improved class ends 35 pixels left of its right edge.
+    const int right = rect.right() - 35;
+    canvas->drawText(QRect(0, rect.top(), std::max(0, right), rect.height()),
                      Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
                      FromAnsi(trained->AdvancedClassName));
     canvas->restore();
