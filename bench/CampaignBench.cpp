@@ -1,8 +1,10 @@
 // Loading a campaign the size of a full rules set, recalculating a level-20 character in it, and
 // reading every derived number of that character.
 //   build/<dir>/bench/campaign_bench [--benchmark_filter=...]
-// Targets: LoadCampaign under 30 ms, Recalculate under 1 ms, DerivedNumbers under 1 ms. The line
-// after the table gives how much slower loading is than reading the file's bytes.
+// Targets: LoadCampaign and LoadCoreRules (the shipped campaign, as `vessmark-cli campaign info`
+// reads it) under 30 ms, Recalculate under 1 ms, DerivedNumbers under 1 ms, ExportCampaignText and
+// ImportCampaignText (the campaign as a folder of JSON files) under 100 ms each. The line after the
+// table gives how much slower loading is than reading the file's bytes.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "campaign/CampaignText.h"
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "model/Classes.h"
@@ -55,8 +58,8 @@ std::string ReadBytes(const fs::path& path) {
     return bytes;
 }
 
-void LoadCampaign(benchmark::State& state) {
-    const fs::path& file = CampaignFile();
+// Loads `file` into a fresh campaign per iteration; freeing it is not timed.
+void LoadFile(benchmark::State& state, const fs::path& file) {
     for (auto _ : state) {
         auto world = std::make_unique<TWorld>();
         if (!world->LoadFromFile(file)) state.SkipWithError("the campaign file did not load");
@@ -68,7 +71,55 @@ void LoadCampaign(benchmark::State& state) {
                             static_cast<int64_t>(fs::file_size(file)));
     state.counters["FileKiB"] = static_cast<double>(fs::file_size(file)) / 1024.0;
 }
+
+void LoadCampaign(benchmark::State& state) { LoadFile(state, CampaignFile()); }
 BENCHMARK(LoadCampaign)->Unit(benchmark::kMillisecond);
+
+// The campaign the build ships.
+void LoadCoreRules(benchmark::State& state) { LoadFile(state, VESSMARK_CORERULES); }
+BENCHMARK(LoadCoreRules)->Unit(benchmark::kMillisecond);
+
+// The campaign written as a folder of JSON files, and read back, as `vessmark-cli campaign export`
+// and `import` do (files included).
+fs::path TextFolder() {
+    return fs::temp_directory_path() / ("vessmark_bench_text_" + std::to_string(getpid()));
+}
+
+void ExportCampaignText(benchmark::State& state) {
+    TWorld world;
+    if (!world.LoadFromFile(CampaignFile())) {
+        state.SkipWithError("the campaign file did not load");
+        return;
+    }
+    for (auto _ : state)
+        WriteCampaignText(world, TextFolder());
+    uintmax_t bytes = 0;
+    for (const auto& entry : fs::directory_iterator(TextFolder()))
+        bytes += entry.file_size();
+    state.counters["TextKiB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(ExportCampaignText)->Unit(benchmark::kMillisecond);
+
+void ImportCampaignText(benchmark::State& state) {
+    {
+        TWorld world;
+        if (!world.LoadFromFile(CampaignFile())) {
+            state.SkipWithError("the campaign file did not load");
+            return;
+        }
+        WriteCampaignText(world, TextFolder());
+    }
+    for (auto _ : state) {
+        auto world = std::make_unique<TWorld>();
+        if (!ReadCampaignText(TextFolder(), *world, false).empty())
+            state.SkipWithError("the folder did not import");
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    fs::remove_all(TextFolder());
+}
+BENCHMARK(ImportCampaignText)->Unit(benchmark::kMillisecond);
 
 void ReadFileBytes(benchmark::State& state) {
     const fs::path& file = CampaignFile();
@@ -239,5 +290,6 @@ int main(int argc, char** argv) {
                     load->second, read->second);
     std::error_code ec;
     if (!GSavedCampaign.empty()) fs::remove(GSavedCampaign, ec);
+    fs::remove_all(TextFolder(), ec);
     return 0;
 }

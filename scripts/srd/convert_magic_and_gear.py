@@ -557,10 +557,13 @@ def weapon_items(db):
         if name.endswith("composite"):
             step = 100 if name.startswith("Longbow") else 75
             for rating in range(1, 5):
-                bow = dict(weapon, Name=f"{item_name} (+{rating} Str)",
-                           Price=gold(price(cost_text)["Gold"] + step * rating),
-                           MaxCompositeBonus=rating)
-                bow.pop("Description", None)
+                # The rating goes where the campaign export writes it: before the effects.
+                bow = {k: v for k, v in dict(weapon, Name=f"{item_name} (+{rating} Str)",
+                                             Price=gold(price(cost_text)["Gold"] + step * rating)
+                                             ).items() if k not in ("OtherPoints", "Description")}
+                bow["MaxCompositeBonus"] = rating
+                if "OtherPoints" in weapon:
+                    bow["OtherPoints"] = weapon["OtherPoints"]
                 bow["Description"] = (f"A composite bow with a Strength rating of +{rating}: "
                                       f"it adds up to +{rating} of the wielder's Strength bonus "
                                       "to damage.")
@@ -949,6 +952,9 @@ def main():
         duplicates = sorted({n for n in names if names.count(n) > 1})
         if duplicates:
             sys.exit(f"{file}: names listed twice: {', '.join(duplicates)}")
+        if file in ("spells.json", "items.json"):
+            # The campaign file keeps these lists in name order (byte order of the code page).
+            entries = sorted(entries, key=lambda e: e["Name"].encode("cp1252"))
         write_list(OUT / file, entries)
         print(f"{file}: {len(entries)} entries")
 

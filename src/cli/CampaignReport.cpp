@@ -1,5 +1,6 @@
 #include "campaign/World.h"
 #include "cli/Report.h"
+#include "model/Feats.h"
 #include "persistence/CodePage.h"
 
 TReport CampaignReport(const TWorld& w) {
@@ -21,5 +22,16 @@ TReport CampaignReport(const TWorld& w) {
     for (const std::string& group : w.ResourceGroups)
         groups.push_back(AnsiToUtf8(group));
     r["ResourceGroups"] = std::move(groups);
+    return r;
+}
+
+TReport FeatReport(const TWorld& w, const TBaseFeat& feat) {
+    TReport r = TReport::object();
+    r["Name"] = AnsiToUtf8(feat.GetName());
+    const auto group = static_cast<size_t>(feat.Group);
+    r["ResourceGroup"] = feat.Group >= 0 && group < w.ResourceGroups.size()
+                             ? AnsiToUtf8(w.ResourceGroups[group])
+                             : std::to_string(feat.Group);
+    r["Description"] = AnsiToUtf8(feat.GetDescription());
     return r;
 }

@@ -139,12 +139,14 @@ void TCharacter::Recalculate() {
         AddAffects(*item);
 
     // Feats bound to a class-ability group stay only while an ability of that group is chosen.
+    // The group is the grant's own number in the list (what "Set Group..." writes), not a
+    // member of the shared feat.
     std::unordered_set<int32_t> chosenGroups;
     for (TTrainedClass* cls : Classes)
         for (TClassAbility* ability : cls->ChosenAbilities)
             chosenGroups.insert(ability->AbilityGroup);
     for (int32_t i = AutomaticFeats.Count() - 1; i >= 0; --i) {
-        int32_t group = AutomaticFeats[i]->Extra;
+        int32_t group = AutomaticFeats.GetEntryValue(i);
         if (group != 0 && !chosenGroups.count(group)) AutomaticFeats.Delete(i);
     }
 

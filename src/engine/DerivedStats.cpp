@@ -21,13 +21,15 @@ constexpr int32_t FastMovement[7][9] = {
     {190, 180, 140, 100, 90, 60, 45, 40, 35},
 };
 
-// Unarmed damage of a monk-like class: {dice, die} by size index and level bracket 0-3 .. 16-20.
-constexpr int32_t MonkUnarmed[9][5][2] = {
-    {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 6}},     {{1, 2}, {1, 3}, {1, 4}, {1, 6}, {1, 8}},
-    {{1, 3}, {1, 4}, {1, 6}, {1, 8}, {1, 10}},    {{1, 4}, {1, 6}, {1, 8}, {1, 10}, {2, 6}},
-    {{1, 6}, {1, 8}, {1, 10}, {1, 12}, {1, 20}},  {{1, 8}, {1, 10}, {1, 12}, {2, 8}, {2, 10}},
-    {{1, 10}, {1, 12}, {2, 8}, {2, 10}, {2, 12}}, {{1, 12}, {2, 8}, {2, 10}, {2, 12}, {4, 8}},
-    {{2, 8}, {2, 10}, {2, 12}, {4, 8}, {4, 10}},
+// Unarmed damage of a monk-like class: {dice, die} by size index and level bracket 1-3, 4-7,
+// 8-11, 12-15, 16-19, 20: the revised rules' monk table, stepped up and down by size (Medium
+// 2d6 at 12th, 2d8 at 16th, 2d10 at 20th).
+constexpr int32_t MonkUnarmed[9][6][2] = {
+    {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 6}, {1, 8}},   {{1, 2}, {1, 3}, {1, 4}, {1, 6}, {1, 8}, {1, 10}},
+    {{1, 3}, {1, 4}, {1, 6}, {1, 8}, {1, 10}, {2, 6}},  {{1, 4}, {1, 6}, {1, 8}, {1, 10}, {2, 6}, {2, 8}},
+    {{1, 6}, {1, 8}, {1, 10}, {2, 6}, {2, 8}, {2, 10}}, {{1, 8}, {2, 6}, {2, 8}, {3, 6}, {3, 8}, {4, 8}},
+    {{2, 6}, {3, 6}, {3, 8}, {4, 6}, {4, 8}, {6, 8}},   {{3, 6}, {4, 6}, {4, 8}, {6, 6}, {6, 8}, {8, 8}},
+    {{4, 6}, {6, 6}, {6, 8}, {8, 6}, {8, 8}, {12, 8}},
 };
 
 // Heavy load by Strength 1..29.
@@ -59,7 +61,7 @@ const TTrainedClass* FirstFastMovementClass(const TClassList& classes) {
 
 const int32_t* MonkUnarmedCell(const TTrainedClass& monk, int32_t size) {
     int32_t level = std::clamp(monk.Level, 0, MaxClassLevel);
-    return MonkUnarmed[std::clamp(size, 0, 8)][std::min(level / 4, 4)];
+    return MonkUnarmed[std::clamp(size, 0, 8)][level == MaxClassLevel ? 5 : std::min(level / 4, 4)];
 }
 
 int32_t FastMovementColumn(int32_t baseSpeed) {

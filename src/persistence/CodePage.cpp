@@ -1,5 +1,8 @@
 #include "persistence/CodePage.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 // 0x80..0x9F of Windows-1252; 0 marks the five unassigned bytes.
 constexpr char32_t High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -13,8 +16,13 @@ void AppendUtf8(std::string& out, char32_t c) {
     } else if (c < 0x800) {
         out.push_back(static_cast<char>(0xC0 | (c >> 6)));
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
+    } else if (c < 0x10000) {
         out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
@@ -60,14 +68,33 @@ bool NextCodePoint(const std::string& text, size_t& i, char32_t& code) {
 } // namespace
 
 std::string Utf8ToAnsi(const std::string& text) {
-    std::string out;
+    std::string out, problem;
+    return Utf8ToAnsiExact(text, out, problem) ? out : text;
+}
+
+bool Utf8ToAnsiExact(const std::string& text, std::string& out, std::string& problem) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        out = text;
+        return true;
+    }
+    out.clear();
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         char32_t code = 0;
-        if (!NextCodePoint(text, i, code)) return text;
+        if (!NextCodePoint(text, i, code)) {
+            problem = "text is not valid UTF-8";
+            return false;
+        }
         const int byte = AnsiByte(code);
-        if (byte < 0) return text;
+        if (byte < 0) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(code));
+            std::string shown;
+            AppendUtf8(shown, code);
+            problem = "character " + std::string(hex) + " (" + shown + ") has no Windows-1252 form";
+            return false;
+        }
         out.push_back(static_cast<char>(byte));
     }
-    return out;
+    return true;
 }

@@ -15,3 +15,7 @@ std::string AnsiToUtf8(const std::string& bytes);
 // What the user typed, in the code page, for looking up campaign names; text that is not UTF-8 or
 // has a character the code page lacks is returned as it is.
 std::string Utf8ToAnsi(const std::string& text);
+
+// UTF-8 text in the code page, for text that must be stored exactly. False, with `problem` saying
+// which character (or that the text is not UTF-8), when the code page cannot hold it.
+bool Utf8ToAnsiExact(const std::string& text, std::string& out, std::string& problem);

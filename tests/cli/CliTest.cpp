@@ -699,6 +699,73 @@ TEST_F(Cli, UnreadableFilesFailWithOneLine) {
     }
 }
 
+// A campaign through a folder of JSON files and back gives the same file; a hand edit shows up.
+TEST_F(Cli, CampaignExportAndImportRoundTrip) {
+    const fs::path original = Campaigns() / "clitest-realm.vw3", folder = Dir / "realm-text",
+                   copy = Dir / "realm-copy.vw3";
+    TResult out = Run({"campaign", "export", original.string(), folder.string()});
+    ASSERT_EQ(out.Code, 0) << out.Err;
+    EXPECT_EQ(out.Out, "Wrote the campaign \"Realm of the \xE2\x82\xACuro\" to " + folder.string() + "\n");
+    TResult in = Run({"campaign", "import", folder.string(), copy.string()});
+    ASSERT_EQ(in.Code, 0) << in.Err;
+    EXPECT_EQ(in.Err, "");
+    EXPECT_TRUE(ReadFile(copy) == ReadFile(original));
+
+    std::string feats = ReadFile(folder / "feats.json");
+    const std::string name = "\"Name\": \"Dodge\",";
+    ASSERT_NE(feats.find(name), std::string::npos) << feats;
+    feats.insert(feats.find(name) + name.size(), "\n    \"Description\": \"Sidestep \xE2\x80\x94 fast.\",");
+    WriteFile(folder / "feats.json", feats);
+    ASSERT_EQ(Run({"campaign", "import", folder.string(), copy.string()}).Code, 0);
+    TWorld w;
+    ASSERT_TRUE(w.LoadFromFile(copy));
+    EXPECT_EQ(w.FindFeat("Dodge")->Description, "Sidestep \x97 fast."); // the dash in the code page
+    TResult info = Run({"campaign", "info", copy.string(), "--feat", "Dodge"});
+    ASSERT_EQ(info.Code, 0) << info.Err;
+    const std::vector<std::string> lines = Lines(info.Out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  Description: Sidestep \xE2\x80\x94 fast."),
+              lines.end())
+        << info.Out;
+    TResult unknown = Run({"campaign", "info", copy.string(), "--feat", "Dodgy"});
+    EXPECT_EQ(unknown.Code, 1);
+    EXPECT_EQ(unknown.Err,
+              "vessmark-cli: " + copy.string() +
+                  ": the campaign \"Realm of the \xE2\x82\xACuro\" has no feat named \"Dodgy\"\n");
+}
+
+// Every error of the folder is listed with file and JSON pointer, and nothing is written.
+TEST_F(Cli, CampaignImportListsEveryErrorAndWritesNothing) {
+    const fs::path folder = Dir / "broken-text", target = Dir / "kept.vw3";
+    ASSERT_EQ(Run({"campaign", "export", (Campaigns() / "clitest-realm.vw3").string(), folder.string()}).Code,
+              0);
+    WriteFile(folder / "races.json",
+              R"([{"Name": "Elf", "Size": "Medium-size", "AutomaticFeats": [{"Name": "Alertnes"}]},
+                                         {"Name": "Elf", "Sise": 4}])");
+    WriteFile(target, "the old file");
+    TResult r = Run({"campaign", "import", folder.string(), target.string()});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Out, "");
+    const std::string races = (folder / "races.json").string();
+    EXPECT_EQ(Lines(r.Err),
+              (std::vector<std::string>{
+                  "vessmark-cli: " + races + ": /1/Name: duplicate name \"Elf\" (first at /0)",
+                  "vessmark-cli: " + races + ": /0/AutomaticFeats/0/Name: no feat named \"Alertnes\"",
+                  "vessmark-cli: 2 errors, " + target.string() + " not written"}));
+    EXPECT_EQ(ReadFile(target), "the old file");
+
+    // Kept as the campaign file would keep it: an empty feat of that name.
+    WriteFile(folder / "races.json", R"([{"Name": "Elf", "AutomaticFeats": [{"Name": "Alertness"}]}])");
+    ASSERT_EQ(Run({"campaign", "import", folder.string(), target.string(), "--allow-dangling"}).Code, 0);
+    TWorld w;
+    ASSERT_TRUE(w.LoadFromFile(target));
+    EXPECT_NE(w.FindFeat("Alertness"), nullptr);
+
+    TResult missing = Run({"campaign", "import", (Dir / "no-such-folder").string(), target.string()});
+    EXPECT_EQ(missing.Code, 1);
+    EXPECT_EQ(Lines(missing.Err).front(),
+              "vessmark-cli: " + (Dir / "no-such-folder").string() + ": no such folder");
+}
+
 // The sheet of the fighter: written under the character's name, or where asked, whole each time.
 TEST_F(Cli, CharacterSheetWritesTheWholeSheet) {
     const fs::path folder = Dir / "sheets";
@@ -772,6 +839,8 @@ TEST_F(Cli, UsageErrorsExitWithTwo) {
         {"character", "sheet"},
         {"character", "sheet", "x.vm5", "-o"},
         {"spells"},
+        {"campaign", "export", "x.vw3"},
+        {"campaign", "import", "folder"},
     };
     for (const auto& args : cases) {
         TResult r = Run(args);

@@ -204,21 +204,37 @@ TEST_F(CharacterTest, ClassesAddTheirLevelsDomainsAndAdvancedCasting) {
 }
 
 TEST_F(CharacterTest, GroupBoundAutomaticFeatsNeedAChosenAbilityOfTheirGroup) {
+    // A ranger-like class: the combat style chosen at level 2 decides which feat it grants.
+    // The group is the number of the grant in AutomaticFeats; the feats' own Extra stays 0.
     TBaseClass* ranger = AddClass(world, "Ranger", 8, Bab::Full, GoodFort | GoodRef, 6);
-    TBaseFeat* archery = world.FindOrCreateFeat("Rapid Shot");
-    archery->Extra = 5;
+    TBaseFeat* rapidShot = world.FindOrCreateFeat("Rapid Shot");
+    TBaseFeat* twoWeapon = world.FindOrCreateFeat("Two-Weapon Fighting");
     TBaseFeat* track = world.FindOrCreateFeat("Track");
-    ranger->Levels(1).AutomaticFeats.AddFeat(archery);
+    TBaseFeatList& granted = ranger->Levels(2).AutomaticFeats;
+    granted.SetEntryValue(granted.AddFeat(rapidShot), 5);
+    granted.SetEntryValue(granted.AddFeat(twoWeapon), 6);
     ranger->Levels(1).AutomaticFeats.AddFeat(track);
-    TClassAbility* style = Ability(ranger, 2, "Archery style", 5, true);
+    TClassAbility* archery = Ability(ranger, 2, "Combat style: archery", 5, true);
+    TClassAbility* twoWeaponStyle = Ability(ranger, 2, "Combat style: two-weapon", 6, true);
     TTrainedClass* r = c.AddClass(ranger);
     r->SetLevel(2);
+
     c.Recalculate();
-    EXPECT_FALSE(c.AutomaticFeats.Contains(archery));
+    EXPECT_FALSE(c.AutomaticFeats.Contains(rapidShot));
+    EXPECT_FALSE(c.AutomaticFeats.Contains(twoWeapon));
     EXPECT_TRUE(c.AutomaticFeats.Contains(track));
-    r->ChosenAbilities.Add(style);
+
+    r->ChosenAbilities.Add(archery);
     c.Recalculate();
-    EXPECT_TRUE(c.AutomaticFeats.Contains(archery));
+    EXPECT_TRUE(c.AutomaticFeats.Contains(rapidShot));
+    EXPECT_FALSE(c.AutomaticFeats.Contains(twoWeapon));
+
+    r->ChosenAbilities.Clear();
+    r->ChosenAbilities.Add(twoWeaponStyle);
+    rapidShot->Extra = 6; // a feat's own number says nothing about the group of its grant
+    c.Recalculate();
+    EXPECT_FALSE(c.AutomaticFeats.Contains(rapidShot));
+    EXPECT_TRUE(c.AutomaticFeats.Contains(twoWeapon));
 }
 
 TEST_F(CharacterTest, RecalculateFromItsOwnChangeEventReturnsAtOnce) {

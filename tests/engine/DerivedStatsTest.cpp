@@ -444,11 +444,11 @@ TEST_F(DerivedStats, MonkUnarmedDamageBySizeAndLevelBracket) {
         int32_t size, level, dice, die;
     };
     const Case cases[] = {
-        {MediumSize, 1, 1, 6},   {MediumSize, 3, 1, 6},   {MediumSize, 4, 1, 8}, {MediumSize, 15, 1, 12},
-        {MediumSize, 16, 1, 20}, {MediumSize, 20, 1, 20}, {Small, 20, 2, 6},     {Small, 12, 1, 10},
-        {Diminutive, 0, 1, 1},   {Diminutive, 20, 1, 6},  {Fine, 11, 1, 4},      {Large, 12, 2, 8},
-        {Huge, 8, 2, 8},         {Gargantuan, 16, 4, 8},  {Colossal, 1, 2, 8},   {Colossal, 20, 4, 10},
-        {9, 20, 4, 10},          {-1, 3, 1, 1}, // sizes outside the table clamp
+        {MediumSize, 1, 1, 6},  {MediumSize, 3, 1, 6},  {MediumSize, 4, 1, 8},   {MediumSize, 12, 2, 6},
+        {MediumSize, 16, 2, 8}, {MediumSize, 19, 2, 8}, {MediumSize, 20, 2, 10}, {Small, 20, 2, 8},
+        {Small, 12, 1, 10},     {Diminutive, 0, 1, 1},  {Diminutive, 20, 1, 8},  {Fine, 11, 1, 4},
+        {Large, 12, 3, 6},      {Huge, 8, 3, 8},        {Gargantuan, 16, 6, 8},  {Colossal, 1, 4, 6},
+        {Colossal, 20, 12, 8},  {9, 20, 12, 8},         {-1, 3, 1, 1}, // sizes outside the table clamp
     };
     TBaseRace* race = AddRace(world, "Shapeshifter");
     c.SetRace(race);

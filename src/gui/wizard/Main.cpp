@@ -179,6 +179,12 @@ void TMain::BuildUi() {
     FSpellsPage = new TSpellsPage(*this);
     FTextPages = {new TAppearancePage(*this), new THistoryPage(*this), new TGoalsPage(*this)};
     FFinishedPage = new TFinishedPage(*this);
+    FFeatsPage->SetClassAbilityLists(FClassPage->SelectableClassAbilities(), FClassPage->ChosenClassAbilities(),
+                                     FClassPage->FreeClassAbilityList());
+    FMagicPage->OnSpellFiltersChanged = [this] {
+        FSpellsPage->FillSchoolFilter();
+        FSpellsPage->FillDomainFilter();
+    };
     for (QWidget* page : std::initializer_list<QWidget*>{
              FDefaultPage, FAbilitiesPage, FClassPage, FSkillsPage, FFeatsPage, FSpeechPage, FShopPage,
              FEquipPage, FMagicPage, FSpellsPage, FTextPages[0], FTextPages[1], FTextPages[2], FFinishedPage})

@@ -79,7 +79,7 @@ public:
     void ShowPreview(bool visible);
     void FillResourceGroups();
     // The mouse-move event of every list box: the object's description in the status line.
-    void ListBoxMouseMove(TPrimalDNDObject* item);
+    void ListBoxMouseMove(TPrimalDNDObject* item) override;
 
     const QString& FileName() const { return FFileName; }
     TPreview* PreviewWindow() const { return FPreview; }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class TCharacter;
+class TPrimalDNDObject;
 class TTrainedClass;
 class TWorld;
 
@@ -49,6 +50,8 @@ public:
     virtual void UpdateClassAbilityPoints() = 0;
     // The skill point counts of the skills page.
     virtual void UpdateSkillPoints() = 0;
+    // The mouse moved over a list box: the object's description in the status line.
+    virtual void ListBoxMouseMove(TPrimalDNDObject* item) = 0;
 
 protected:
     ~IWizard() = default;

@@ -205,7 +205,7 @@ void TDefaultPage::BuildUi() {
         AvailableClassesSelect(dynamic_cast<TBaseClass*>(item));
     };
     auto describe = [this](TDNDListBox*, TShiftState, int32_t, int32_t, TPrimalDNDObject* item) {
-        FWizard.SetStatus(item ? FromAnsi(item->GetDescription()) : QString());
+        FWizard.ListBoxMouseMove(item);
     };
     FAvailableClasses->OnMouseMove = describe;
     FClasses->OnMouseMove = describe;

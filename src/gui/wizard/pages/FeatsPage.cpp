@@ -1,27 +1,260 @@
 #include "gui/wizard/pages/FeatsPage.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
+#include <cctype>
 
+#include "campaign/World.h"
 #include "engine/Character.h"
+#include "engine/CharacterChecks.h"
+#include "gui/common/AnsiText.h"
+#include "gui/dialogs/PickDialogs.h"
+#include "gui/widgets/DNDListBox.h"
+#include "gui/wizard/pages/PageLists.h"
+#include "model/Classes.h"
+#include "model/Feats.h"
+#include "model/Hint.h"
+#include "model/Races.h"
+#include "model/Weapons.h"
+
+namespace {
+constexpr int32_t WarDomainTag = -300;
+
+// The pick dialog over `candidates`; "-" when cancelled or when there is nothing to pick.
+QString Pick(QWidget* owner, const std::vector<std::string>& candidates) {
+    if (candidates.empty()) return "-";
+    TParameterSelect select(owner);
+    QStringList texts;
+    for (const std::string& candidate : candidates)
+        texts << FromAnsi(candidate);
+    select.SetItems(texts);
+    if (RunModal(select) != QDialog::Accepted) return "-";
+    const QStringList chosen = select.SelectedTexts();
+    return chosen.isEmpty() ? QString("-") : chosen.first();
+}
+} // namespace
 
 TFeatsPage::TFeatsPage(IWizard& wizard, QWidget* parent) : TWizardPage(wizard, "Feats", "FeatsPage", parent) {
-    auto* form = new QFormLayout(this);
+    BuildUi();
+    TCharacter& character = FWizard.Character();
+    character.OnFeatSelectorRepaint = [this] { FFeatSelector->Invalidate(); };
+    character.OnBonusFeatSelectorRepaint = [this] { FBonusFeatSelector->Invalidate(); };
+}
+
+void TFeatsPage::BuildUi() {
+    FFeatSelector = MakePageList(FWizard, this, "FeatSelector", "Available feats for your character");
+    FLearnedFeats = MakePageList(FWizard, this, "LearnedFeats", "Feats already learned by your character");
+    FFreeFeats = MakePageList(FWizard, this, "FreeFeats",
+                              "Free feats received by your character due to classes or races");
+    FBonusFeatSelector =
+        MakePageList(FWizard, this, "BonusFeatSelector", "Class bonus feats available for your character");
+    FBonusFeatsLearned = MakePageList(FWizard, this, "BonusFeatsLearned",
+                                      "Class bonus feats already learned by your character");
     FFPFeats = new QLabel("0", this);
     FFPFeats->setObjectName("FPFeats");
-    form->addRow("Feats left", FFPFeats);
+    FFPFeats->setToolTip("Feats that may be selected");
+    FFPBonusFeats = new QLabel("0", this);
+    FFPBonusFeats->setObjectName("FPBonusFeats");
+    FFPBonusFeats->setToolTip("Bonus feats that may be selected");
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(MakeListLabel(this, "Available Feats", FFeatSelector), 0, 0);
+    grid->addWidget(FFPFeats, 0, 1, Qt::AlignRight);
+    grid->addWidget(FFeatSelector, 1, 0, 1, 2);
+    FBonusFeatsLabel = MakeListLabel(this, "Bonus Feats", FBonusFeatSelector);
+    grid->addWidget(FBonusFeatsLabel, 2, 0);
+    grid->addWidget(FFPBonusFeats, 2, 1, Qt::AlignRight);
+    grid->addWidget(FBonusFeatSelector, 3, 0, 1, 2);
+    grid->addWidget(MakeListLabel(this, "Feats Learned", FLearnedFeats), 0, 2);
+    grid->addWidget(FLearnedFeats, 1, 2);
+    FBonusFeatsLearnedLabel = MakeListLabel(this, "Bonus Feats Learned", FBonusFeatsLearned);
+    grid->addWidget(FBonusFeatsLearnedLabel, 2, 2);
+    grid->addWidget(FBonusFeatsLearned, 3, 2);
+    grid->addWidget(MakeListLabel(this, "Free Feats", FFreeFeats), 4, 2);
+    grid->addWidget(FFreeFeats, 5, 2);
+    grid->setRowStretch(6, 1);
+    FFeatSelector->setFixedHeight(322);
+    FLearnedFeats->setFixedHeight(180);
+    FFreeFeats->setFixedHeight(130);
+    FBonusFeatSelector->setFixedHeight(130);
+    FBonusFeatsLearned->setFixedHeight(130);
+
+    TCharacter& character = FWizard.Character();
+    FFreeFeats->SetList(&character.AutomaticFeats);
+    FLearnedFeats->SetList(&character.Feats);
+    FFeatSelector->OnSelect = [this](TDNDListBox*, TPrimalDNDObject* item) {
+        FeatSelectorSelect(static_cast<TBaseFeat*>(item));
+    };
+    FLearnedFeats->OnSelect = [this](TDNDListBox* list, TPrimalDNDObject*) {
+        LearnedFeatsSelect(list->SelectedIndex());
+    };
+    FBonusFeatSelector->OnSelect = [this](TDNDListBox*, TPrimalDNDObject* item) {
+        BonusFeatSelectorSelect(static_cast<TBaseFeat*>(item));
+    };
+    FBonusFeatsLearned->OnSelect = [this](TDNDListBox* list, TPrimalDNDObject*) {
+        BonusFeatsLearnedSelect(list->SelectedIndex());
+    };
+    FBonusFeatSelector->OnPaint = [this](TDNDListBox* list, const QRect& rect, TPrimalDNDObject* item) {
+        const auto* feats = static_cast<const TBaseFeatList*>(list->List());
+        if (feats && list->PaintIndex() < feats->Count())
+            PaintLevelTag(list, rect, item, feats->GetEntryValue(list->PaintIndex()));
+    };
+    FBonusFeatsLearned->OnPaint = [this](TDNDListBox* list, const QRect& rect, TPrimalDNDObject* item) {
+        PaintLevelTag(list, rect, item, static_cast<TTrainedFeat*>(item)->LevelTag);
+    };
+}
+
+void TFeatsPage::SetClassAbilityLists(TDNDListBox* selectable, TDNDListBox* chosen, TDNDListBox* free) {
+    FSelectableClassAbilities = selectable;
+    FChosenClassAbilities = chosen;
+    FFreeClassAbilityList = free;
+}
+
+void TFeatsPage::PaintLevelTag(TDNDListBox* list, const QRect& rect, TPrimalDNDObject* item, int32_t tag) {
+    if (tag == 0) return;
+    PaintAnnotation(FWizard, list, rect, item,
+                    tag == WarDomainTag ? "war domain" : "lvl " + QString::number(tag), 3);
 }
 
 void TFeatsPage::UpdateFeatPoints() {
     const TCharacter& character = FWizard.Character();
-    TTrainedClass* selected = FWizard.SelectedClass();
     FFeatsAllowed = character.FeatSlots();
     FFeatsLeft = FFeatsAllowed - character.ChosenFeatCount();
-    FBonusFeatsAllowed = selected ? character.BonusFeatSlots(selected) : 0;
-    FBonusFeatsLeft = selected ? FBonusFeatsAllowed - character.ChosenBonusFeatCount(selected) : 0;
     FFPFeats->setText(QString::number(FFeatsLeft));
-    FWizard.SetAttention(PageFeats, FFeatsLeft != 0 || FBonusFeatsLeft != 0);
     UpdateFeatLists();
 }
 
-void TFeatsPage::UpdateFeatLists() { FSelectedClass = FWizard.SelectedClass(); }
+void TFeatsPage::UpdateFeatLists() {
+    TCharacter& character = FWizard.Character();
+    FSelectedClass = FWizard.SelectedClass();
+    if (FSelectedClass) {
+        character.SelectableFeats.SortByName();
+        FFeatSelector->SetList(&character.SelectableFeats);
+        character.SelectableBonusFeats.SortByName();
+        FBonusFeatSelector->SetList(&FSelectedClass->SelectableBonusFeats);
+        FBonusFeatsAllowed = character.BonusFeatSlots(FSelectedClass);
+        FBonusFeatsLeft = FBonusFeatsAllowed - character.ChosenBonusFeatCount(FSelectedClass);
+        FFPBonusFeats->setText(QString::number(FBonusFeatsLeft));
+        if (FSelectableClassAbilities) {
+            FFreeClassAbilityList->SetList(&FSelectedClass->GainedAbilities);
+            FChosenClassAbilities->SetList(&FSelectedClass->ChosenAbilities);
+            FSelectableClassAbilities->SetList(&FSelectedClass->SelectableAbilities);
+        }
+        FBonusFeatsLearned->SetList(&FSelectedClass->BonusFeats);
+    } else {
+        FFeatSelector->SetList(nullptr);
+        FBonusFeatSelector->SetList(nullptr);
+        if (FSelectableClassAbilities) {
+            FFreeClassAbilityList->SetList(nullptr);
+            FChosenClassAbilities->SetList(nullptr);
+            FSelectableClassAbilities->SetList(nullptr);
+        }
+    }
+    for (TDNDListBox* list :
+         {FFeatSelector, FLearnedFeats, FFreeFeats, FBonusFeatSelector, FBonusFeatsLearned})
+        list->Invalidate();
+    const bool bonus = !character.SelectableBonusFeats.IsEmpty();
+    for (QWidget* widget :
+         {static_cast<QWidget*>(FBonusFeatSelector), static_cast<QWidget*>(FBonusFeatsLearned),
+          static_cast<QWidget*>(FBonusFeatsLabel), static_cast<QWidget*>(FBonusFeatsLearnedLabel),
+          static_cast<QWidget*>(FFPBonusFeats)})
+        widget->setVisible(bonus);
+    FFeatSelector->setFixedHeight(bonus ? 130 : 322);
+    FLearnedFeats->setFixedHeight(bonus ? 130 : 180);
+    FWizard.SetAttention(PageFeats, FFeatsLeft != 0 || FBonusFeatsLeft != 0);
+}
+
+void TFeatsPage::AfterFeatChange(TDNDListBox* learned) {
+    UpdateFeatPoints();
+    learned->Invalidate();
+    FWizard.UpdateAll();
+    FWizard.Character().RefreshFeatAvailability();
+}
+
+void TFeatsPage::FeatSelectorSelect(TBaseFeat* feat) {
+    ShowUnmetRequirement("");
+    if (!feat) return;
+    if (FFeatsLeft < 1) return ShowUnmetRequirement("No featpoints left");
+    if (!feat->MeetsRequirements(FWizard.Character())) return;
+    const QString parameter = ChooseFeatParameter(*feat);
+    if (parameter == "-") return;
+    FWizard.Character().LearnFeat(feat, ToAnsi(parameter));
+    AfterFeatChange(FLearnedFeats);
+}
+
+void TFeatsPage::LearnedFeatsSelect(int32_t index) {
+    TFeatList& feats = FWizard.Character().Feats;
+    if (index < 0 || index >= feats.Count()) return;
+    delete feats[index];
+    AfterFeatChange(FLearnedFeats);
+}
+
+void TFeatsPage::BonusFeatSelectorSelect(TBaseFeat* feat) {
+    ShowUnmetRequirement("");
+    if (!feat) return;
+    if (FBonusFeatsLeft <= 0) return ShowUnmetRequirement("No featpoints left");
+    const int32_t index = FBonusFeatSelector->SelectedIndex();
+    UpdateFeatLists();
+    if (!FSelectedClass) return;
+    const TBaseFeatList& offered = FSelectedClass->SelectableBonusFeats;
+    // The click's row may no longer hold the feat after the refresh; its own entry's tag counts.
+    const int32_t at = offered.Items(index) == feat ? index : offered.IndexOf(feat);
+    if (at < 0) return;
+    const int32_t tag = offered.GetEntryValue(at);
+    if (tag == 0 && !feat->MeetsRequirements(FWizard.Character())) return;
+    if (tag > 0) {
+        for (const TTrainedFeat* learned : FSelectedClass->BonusFeats)
+            if (learned->LevelTag == tag) {
+                ShowUnmetRequirement("");
+                return ShowUnmetRequirement("You can only select one level " + std::to_string(tag) +
+                                            " bonus feat.");
+            }
+    }
+    const QString parameter = ChooseFeatParameter(*feat);
+    if (parameter == "-") return;
+    FWizard.Character().LearnBonusFeat(feat, ToAnsi(parameter), tag, FSelectedClass);
+    AfterFeatChange(FBonusFeatsLearned);
+}
+
+void TFeatsPage::BonusFeatsLearnedSelect(int32_t index) {
+    TTrainedClass* selected = FWizard.SelectedClass();
+    if (!selected || index < 0 || index >= selected->BonusFeats.Count()) return;
+    delete selected->BonusFeats[index];
+    AfterFeatChange(FBonusFeatsLearned);
+}
+
+QString TFeatsPage::ChooseFeatParameter(const TBaseFeat& feat) {
+    const TCharacter& character = FWizard.Character();
+    const bool classWeapons =
+        feat.ParameterSource.empty() &&
+        !(feat.Options & (TBaseFeat::WeaponProficiencies | TBaseFeat::WorldSkills)) &&
+        (feat.Options &
+         (TBaseFeat::ClassSimpleWeapons | TBaseFeat::ClassMartialWeapons | TBaseFeat::ClassExoticWeapons));
+    if (classWeapons) {
+        // The weapons of the class being edited, as the campaign defines them.
+        const int32_t category = feat.Options & TBaseFeat::ClassSimpleWeapons    ? 0
+                                 : feat.Options & TBaseFeat::ClassMartialWeapons ? 1
+                                                                                 : 2;
+        const std::string race = character.Race ? character.Race->GetName() : std::string();
+        std::vector<std::string> names;
+        if (FSelectedClass)
+            for (const TWeapon* trainable : FSelectedClass->TrainableWeapons) {
+                const TWeapon* weapon = FWizard.World().FindOrCreateWeapon(trainable->GetName());
+                if (weapon->Category == category ||
+                    (category != 0 && character.Race && weapon->MartialForRace == race))
+                    names.push_back(weapon->GetName());
+            }
+        return Pick(this, names);
+    }
+    const TParameterChoice choice = FeatParameterChoice(character, feat);
+    if (!choice.Takes) return QString();
+    if (choice.Candidates.empty()) {
+        if (!choice.Message.empty()) {
+            ShowUnmetRequirement("");
+            ShowUnmetRequirement(choice.Message);
+        }
+        return "-";
+    }
+    return Pick(this, choice.Candidates);
+}

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 #include "gui/wizard/Wizard.h"
 
 class QLabel;
+class TBaseFeat;
+class TDNDListBox;
 
 // Page 4 "Feats": general feats and the selected class's bonus feats.
 class TFeatsPage : public TWizardPage {
@@ -19,8 +22,34 @@ public:
     int32_t FeatsLeft() const { return FFeatsLeft; }
     int32_t BonusFeatsLeft() const { return FBonusFeatsLeft; }
 
+    // Clicks on the lists, by position in the list shown.
+    void FeatSelectorSelect(TBaseFeat* feat);
+    void LearnedFeatsSelect(int32_t index);
+    void BonusFeatSelectorSelect(TBaseFeat* feat);
+    void BonusFeatsLearnedSelect(int32_t index);
+    // Asks for the feat's parameter; "-" when nothing was chosen.
+    QString ChooseFeatParameter(const TBaseFeat& feat);
+
+    // The class page shows its class ability lists; they are attached here with the feat lists.
+    void SetClassAbilityLists(TDNDListBox* selectable, TDNDListBox* chosen, TDNDListBox* free);
+
 private:
+    void BuildUi();
+    void AfterFeatChange(TDNDListBox* learned);
+    void PaintLevelTag(TDNDListBox* list, const QRect& rect, TPrimalDNDObject* item, int32_t tag);
+
     QLabel* FFPFeats = nullptr;
+    QLabel* FFPBonusFeats = nullptr;
+    QLabel* FBonusFeatsLabel = nullptr;
+    QLabel* FBonusFeatsLearnedLabel = nullptr;
+    TDNDListBox* FFeatSelector = nullptr;
+    TDNDListBox* FLearnedFeats = nullptr;
+    TDNDListBox* FFreeFeats = nullptr;
+    TDNDListBox* FBonusFeatSelector = nullptr;
+    TDNDListBox* FBonusFeatsLearned = nullptr;
+    TDNDListBox* FSelectableClassAbilities = nullptr;
+    TDNDListBox* FChosenClassAbilities = nullptr;
+    TDNDListBox* FFreeClassAbilityList = nullptr;
     TTrainedClass* FSelectedClass = nullptr;
     int32_t FFeatsAllowed = 0, FFeatsLeft = 0, FBonusFeatsAllowed = 0, FBonusFeatsLeft = 0;
 };

@@ -1,19 +1,151 @@
 #include "gui/wizard/pages/SkillsPage.h"
 
-#include <QFormLayout>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
+#include "campaign/World.h"
 #include "engine/Character.h"
+#include "gui/common/AnsiText.h"
+#include "gui/dialogs/PickDialogs.h"
+#include "gui/widgets/DNDListBox.h"
+#include "gui/wizard/pages/PageLists.h"
+#include "model/Classes.h"
+#include "model/Hint.h"
+#include "model/Skills.h"
+
+namespace {
+const char* const AbilityNames[] = {"STR", "DEX", "CON", "INT", "WIS", "CHA"};
+}
+
+// ---- TCustomSkill
+
+TCustomSkill::TCustomSkill(QWidget* owner) : QDialog(owner, Qt::Tool) {
+    setObjectName("CustomSkill");
+    setWindowTitle("Customized Skill");
+    auto* grid = new QGridLayout(this);
+    FSkillName = new QLabel(this);
+    FSkillName->setObjectName("SkillName");
+    FEdit1 = new QLineEdit(this);
+    FEdit1->setObjectName("Edit1");
+    FEdit1->setMaxLength(64);
+    auto* note = new QLabel("Consult your Dungeon Master before adding a Customized skill!", this);
+    note->setWordWrap(true);
+    FButton1 = new QPushButton("&Ok", this);
+    FButton1->setObjectName("Button1");
+    FButton1->setDefault(true);
+    FButton1->setEnabled(false);
+    auto* cancel = new QPushButton("&Cancel", this);
+    cancel->setObjectName("Button2");
+    grid->addWidget(new QLabel("Skill", this), 0, 0);
+    grid->addWidget(FSkillName, 0, 1, 1, 2);
+    grid->addWidget(new QLabel("Subskill", this), 1, 0);
+    grid->addWidget(FEdit1, 1, 1, 1, 2);
+    grid->addWidget(note, 2, 0, 1, 3);
+    grid->addWidget(FButton1, 3, 1);
+    grid->addWidget(cancel, 3, 2);
+    resize(300, sizeHint().height());
+    connect(FEdit1, &QLineEdit::textChanged, this,
+            [this](const QString& text) { FButton1->setEnabled(!text.isEmpty()); });
+    connect(FButton1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TCustomSkill::showEvent(QShowEvent* event) {
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible())
+        move(owner->window()->frameGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+    FEdit1->setFocus();
+}
+
+// ---- TSkillsPage
 
 TSkillsPage::TSkillsPage(IWizard& wizard, QWidget* parent)
     : TWizardPage(wizard, "Skills", "SkillsPage", parent) {
-    auto* form = new QFormLayout(this);
+    BuildUi();
+}
+
+TSkillsPage::~TSkillsPage() { FAvailableSkills->SetList(nullptr); }
+
+void TSkillsPage::BuildUi() {
+    FCrossClass = new QComboBox(this);
+    FCrossClass->setObjectName("CrossClass");
+    FCrossClass->addItems({"Class", "Cross-Class"});
+    FCrossClass->setToolTip("Select class- or cross-class skills. Note that Cross-class skills may count as "
+                            "class skills due to multiclassing");
+    FAvailableSkills = MakePageList(FWizard, this, "AvailableSkills", "Skills available to your character");
+    FTrainedSkills =
+        MakePageList(FWizard, this, "TrainedSkills", "Skills selected for this class", true, true);
+    FCombinedTrainedSkills =
+        MakePageList(FWizard, this, "CombinedTrainedSkills", "Skills selected for all classes", true, false);
     FClassSP = new QLabel("-", this);
     FClassSP->setObjectName("ClassSP");
+    FClassSP->setToolTip("Skillpoints left for this class only");
     FCombinedSP = new QLabel("-", this);
     FCombinedSP->setObjectName("CombinedSP");
-    form->addRow("Class skill points left", FClassSP);
-    form->addRow("Total skill points left", FCombinedSP);
+    FCombinedSP->setToolTip("Skillpoints left for all classes combined");
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(MakeListLabel(this, "Available Skills", FAvailableSkills), 0, 0);
+    grid->addWidget(FCrossClass, 0, 1);
+    grid->addWidget(FAvailableSkills, 1, 0, 3, 2);
+    grid->addWidget(MakeListLabel(this, "Skill Ranks - Class", FTrainedSkills), 0, 2);
+    grid->addWidget(FClassSP, 0, 3, Qt::AlignRight);
+    grid->addWidget(FTrainedSkills, 1, 2, 1, 2);
+    grid->addWidget(MakeListLabel(this, "Skill Ranks - All", FCombinedTrainedSkills), 2, 2);
+    grid->addWidget(FCombinedSP, 2, 3, Qt::AlignRight);
+    grid->addWidget(FCombinedTrainedSkills, 3, 2, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+
+    FCombinedTrainedSkills->SetList(&FWizard.Character().Skills);
+    connect(FCrossClass, &QComboBox::activated, this, [this] { FillSkillLists(); });
+    FAvailableSkills->OnSelect = [this](TDNDListBox*, TPrimalDNDObject* item) {
+        AvailableSkillsSelect(static_cast<TBaseSkill*>(item));
+    };
+    FTrainedSkills->OnMax = [this](TDNDListBox*, TPrimalDNDObject* item, bool& atMax) {
+        const auto* skill = static_cast<TTrainedSkill*>(item);
+        const TCharacter& character = FWizard.Character();
+        atMax = ClassPointsLeft() == 0 || character.SkillRanks(skill->BaseSkill, skill->SubSkill) >=
+                                              character.MaxSkillRanks(skill->BaseSkill);
+    };
+    FTrainedSkills->OnDecrease = [this](TDNDListBox*, TPrimalDNDObject* item) {
+        if (item->GetValue() != 1.0) return;
+        delete item;
+        FWizard.UpdateAll();
+        UpdateSkillPoints();
+        FCombinedTrainedSkills->Invalidate();
+    };
+    FTrainedSkills->AfterIncrease = [this](TDNDListBox*, TPrimalDNDObject*) { UpdateCombined(); };
+    FTrainedSkills->AfterDecrease = [this](TDNDListBox*, TPrimalDNDObject*) { UpdateCombined(); };
+    for (TDNDListBox* list : {FAvailableSkills, FTrainedSkills, FCombinedTrainedSkills})
+        list->OnPaint = [this](TDNDListBox* sender, const QRect& rect, TPrimalDNDObject* item) {
+            PaintSkill(sender, rect, item);
+        };
+}
+
+void TSkillsPage::UpdateCombined() {
+    FWizard.UpdateAll();
+    UpdateSkillPoints();
+    FCombinedTrainedSkills->Invalidate();
+}
+
+void TSkillsPage::PaintSkill(TDNDListBox* list, const QRect& rect, TPrimalDNDObject* item) {
+    const auto* trained = dynamic_cast<const TTrainedSkill*>(item);
+    const TBaseSkill* skill = trained ? trained->BaseSkill : dynamic_cast<const TBaseSkill*>(item);
+    if (!skill) return;
+    const int32_t key = skill->KeyAbility >= 0 && skill->KeyAbility <= 4 ? skill->KeyAbility : 5;
+    const int right = trained ? 3 + 32 : 3;
+    PaintAnnotation(FWizard, list, rect, item,
+                    ModifierPrefix(FWizard.Character().SkillAbilityModifier(skill)) + AbilityNames[key],
+                    right);
+    if (trained && trained->Bonus != 0.0)
+        PaintAnnotation(FWizard, list, rect, item,
+                        ModifierPrefix(static_cast<int>(std::nearbyint(trained->Bonus))) + "synergy bonus",
+                        right, true);
 }
 
 void TSkillsPage::UpdateTotalSkillPoints() { FTotalPoints = FWizard.Character().TotalSkillPoints(); }
@@ -23,7 +155,28 @@ void TSkillsPage::UpdateClassSkillPoints() {
     FClassPoints = selected ? FWizard.Character().ClassSkillPoints(selected) : 0;
 }
 
-void TSkillsPage::FillSkillLists() {}
+void TSkillsPage::FillSkillLists() {
+    TTrainedClass* selected = FWizard.SelectedClass();
+    if (!selected || !selected->BaseClass) {
+        FAvailableSkills->SetList(nullptr);
+        FTrainedSkills->SetList(nullptr);
+        return;
+    }
+    FPageSkills.Clear();
+    TBaseClass* base = selected->BaseClass;
+    if (FCrossClass->currentIndex() == 1) {
+        FAvailableSkills->SetList(&base->CrossClassSkills);
+    } else {
+        for (TBaseSkill* skill : base->ClassSkills)
+            FPageSkills.Add(skill);
+        TWorld& world = FWizard.World();
+        selected->OtherPoints.GetClassSkills(
+            FPageSkills, [&world](const std::string& name) { return world.FindSkill(name); });
+        FAvailableSkills->SetList(&FPageSkills);
+    }
+    FTrainedSkills->SetList(&selected->TrainedSkills);
+    FAvailableSkills->Invalidate();
+}
 
 void TSkillsPage::UpdateSkillPoints() {
     TTrainedClass* selected = FWizard.SelectedClass();
@@ -44,6 +197,45 @@ void TSkillsPage::UpdateSkillPoints() {
     FWizard.SetAttention(PageSkills, ClassPointsLeft() != 0);
 }
 
-void TSkillsPage::RepaintTrainedSkills() {}
+void TSkillsPage::AvailableSkillsSelect(TBaseSkill* skill) {
+    TTrainedClass* selected = FWizard.SelectedClass();
+    if (!skill || !selected) return;
+    if (ClassPointsLeft() == 0) {
+        ShowUnmetRequirement("");
+        return ShowUnmetRequirement("No skillpoints left");
+    }
+    TCharacter& character = FWizard.Character();
+    if (skill->SubSkills.empty()) {
+        character.TrainSkill(selected->BaseClass, skill, "");
+    } else {
+        TParameterSelect select(this);
+        QStringList texts;
+        for (const std::string& sub : skill->SubSkills)
+            texts << FromAnsi(sub);
+        select.SetItems(texts);
+        if (RunModal(select) != QDialog::Accepted || select.SelectedTexts().isEmpty()) return;
+        const QString text = select.SelectedTexts().first();
+        if (text.contains("...")) {
+            TCustomSkill custom(this);
+            custom.SkillName()->setText(FromAnsi(skill->GetName()));
+            if (RunModal(custom) != QDialog::Accepted || custom.Edit1()->text().isEmpty()) return;
+            character.TrainSkill(selected->BaseClass, skill, ToAnsi(custom.Edit1()->text()));
+        } else {
+            character.TrainSkill(selected->BaseClass, skill, ToAnsi(text));
+        }
+    }
+    FTrainedSkills->Invalidate();
+    FCombinedTrainedSkills->Invalidate();
+    UpdateSkillPoints();
+    FWizard.UpdateAll();
+}
 
-void TSkillsPage::ResetCrossClass() {}
+void TSkillsPage::RepaintTrainedSkills() {
+    FTrainedSkills->Invalidate();
+    FCombinedTrainedSkills->Invalidate();
+}
+
+void TSkillsPage::ResetCrossClass() {
+    FCrossClass->setCurrentIndex(0);
+    FillSkillLists();
+}

@@ -5,6 +5,8 @@
 #include "gui/wizard/Wizard.h"
 
 class QLabel;
+class TDNDListBox;
+class TLanguage;
 
 // Page 5 "Speech": languages.
 class TSpeechPage : public TWizardPage {
@@ -16,7 +18,12 @@ public:
     void UpdateLanguagePoints();
     int32_t LanguagesLeft() const { return FLeft; }
 
+    void LanguageSelectorSelect(TLanguage* language);
+    void LearnedLanguagesSelect(TLanguage* language);
+
 private:
     QLabel* FLPLanguages = nullptr;
+    TDNDListBox* FLanguageSelector = nullptr;
+    TDNDListBox* FLearnedLanguages = nullptr;
     int32_t FAllowed = 0, FLeft = 0;
 };

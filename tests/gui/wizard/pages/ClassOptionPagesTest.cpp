@@ -1,0 +1,564 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <cstdlib>
+#include <memory>
+
+#include "campaign/World.h"
+#include "engine/Character.h"
+#include "engine/ProgramFolders.h"
+#include "gui/dialogs/PickDialogs.h"
+#include "gui/widgets/DNDListBox.h"
+#include "gui/wizard/Main.h"
+#include "gui/wizard/pages/SkillsPage.h"
+#include "model/Classes.h"
+#include "model/Domains.h"
+#include "model/Feats.h"
+#include "model/Hint.h"
+#include "model/Languages.h"
+#include "model/Races.h"
+#include "model/Random.h"
+#include "model/Skills.h"
+#include "model/UserInterface.h"
+#include "model/Weapons.h"
+#include "support/Campaign.h"
+
+namespace {
+using namespace testcampaign;
+
+TBaseFeat* Feat(TWorld& w, const std::string& name, int32_t options = 0) {
+    TBaseFeat* feat = w.FindOrCreateFeat(name);
+    feat->Options = options;
+    return feat;
+}
+
+void Offer(TBaseFeatList& list, TBaseFeat* feat, int32_t tag) { list.SetEntryValue(list.AddFeat(feat), tag); }
+
+// A small campaign with what the class option, skill, feat and language pages need.
+void WriteCampaign(const std::filesystem::path& file) {
+    TWorld w;
+    w.CampaignName = "Pages";
+    for (const char* name : {"Common", "Elven", "Dwarven", "Orc", "Gnome"})
+        w.FindOrCreateLanguage(name);
+    TBaseRace* human = AddRace(w, "Human");
+    human->AutomaticLanguages.AddUnique(w.FindLanguage("Common"));
+    for (const char* name : {"Elven", "Dwarven", "Orc", "Gnome"})
+        human->SelectableLanguages.AddUnique(w.FindLanguage(name));
+    AddRace(w, "Dwarf");
+
+    TBaseSkill* climb = w.FindOrCreateSkill("Climb");
+    TBaseSkill* hide = w.FindOrCreateSkill("Hide");
+    hide->KeyAbility = 1;
+    TBaseSkill* knowledge = w.FindOrCreateSkill("Knowledge");
+    knowledge->KeyAbility = 3;
+    knowledge->SubSkills = {"arcana", "local"};
+    TBaseSkill* craft = w.FindOrCreateSkill("Craft");
+    craft->KeyAbility = 3;
+    craft->SubSkills = {"armor", "other..."};
+
+    w.FindOrCreateWeapon("Dagger")->Category = 0;
+    w.FindOrCreateWeapon("Longsword")->Category = 1;
+    TWeapon* waraxe = w.FindOrCreateWeapon("Dwarven waraxe");
+    waraxe->Category = 2;
+    waraxe->MartialForRace = "Dwarf";
+
+    TBaseFeat* alertness = Feat(w, "Alertness");
+    TBaseFeat* dodge = Feat(w, "Dodge");
+    TBaseFeat* endurance = Feat(w, "Endurance");
+    TBaseFeat* power = Feat(w, "Power Attack");
+    TBaseFeat* cleave = Feat(w, "Cleave");
+    cleave->Prerequisites->AutomaticFeats.AddFeat(power);
+    TBaseFeat* focus = Feat(w, "Weapon Focus", TBaseFeat::WeaponProficiencies);
+    TBaseFeat* specialization = Feat(w, "Weapon Specialization");
+    specialization->ParameterSource = "weapon focus";
+    TBaseFeat* skillFocus = Feat(w, "Skill Focus", TBaseFeat::WorldSkills);
+    TBaseFeat* martial = Feat(w, "Martial Weapon Proficiency", TBaseFeat::ClassMartialWeapons);
+    TBaseFeat* toughness = Feat(w, "Toughness");
+    toughness->Parameters = {"once", "twice"};
+
+    TBaseClass* fighter = AddClass(w, "Fighter", 10, Bab::Full, GoodFort, 2);
+    fighter->ClassSkills.Add(climb);
+    fighter->ClassSkills.Add(craft);
+    fighter->CrossClassSkills.Add(hide);
+    fighter->CrossClassSkills.Add(knowledge);
+    for (TBaseFeat* feat :
+         {alertness, dodge, endurance, power, cleave, focus, specialization, skillFocus, martial, toughness})
+        fighter->SelectableFeats.AddFeat(feat);
+    for (const char* weapon : {"Dagger", "Longsword", "Dwarven waraxe"})
+        fighter->TrainableWeapons.AddUnique(w.FindWeapon(weapon));
+    for (const char* weapon : {"Dagger", "Longsword"})
+        fighter->AutomaticWeapons.AddUnique(w.FindWeapon(weapon));
+    fighter->Levels(1).OtherPoints.SetClassFeats(2);
+    fighter->Levels(1).OtherPoints.SetClassBonusFeats(3);
+    Offer(fighter->Levels(1).SelectableBonusFeats, power, 0);
+    Offer(fighter->Levels(1).SelectableBonusFeats, cleave, 0);
+    Offer(fighter->Levels(1).SelectableBonusFeats, alertness, 2);
+    Offer(fighter->Levels(1).SelectableBonusFeats, toughness, 2);
+    Offer(fighter->Levels(1).SelectableBonusFeats, skillFocus, 3);
+    fighter->Levels(1).OtherPoints.SetClassAbilities(1);
+    TClassAbility* tough = fighter->Levels(1).NewAbility();
+    tough->SetName("Hardy");
+    tough->Optional = true;
+    fighter->Levels(1).ClassAbilities.Add(tough);
+    TClassAbility* quick = fighter->Levels(1).NewAbility();
+    quick->SetName("Quick");
+    quick->Optional = true;
+    fighter->Levels(1).ClassAbilities.Add(quick);
+    TClassAbility* armour = fighter->Levels(1).NewAbility();
+    armour->SetName("Armoured");
+    fighter->Levels(1).ClassAbilities.Add(armour);
+
+    TBaseClass* rogue = AddClass(w, "Rogue", 6, Bab::ThreeQuarter, 0, 8);
+    rogue->ClassSkills.Add(hide);
+    rogue->ClassSkills.Add(knowledge);
+    rogue->CrossClassSkills.Add(climb);
+    rogue->OtherPoints.AddSpecial("SPECIAL|CLASSSKILL|Craft");
+    AddClass(w, "Wizard", 4, Bab::Half, 0, 2)->MaySpecialise = true;
+    AddClass(w, "Cleric", 8, Bab::ThreeQuarter, GoodFort, 2)->SelectDomains = true;
+    for (const char* name : {"(none)", "Sun", "War", "Luck"})
+        w.FindOrCreateDomain(name);
+    w.SaveToFile(file);
+}
+} // namespace
+
+// The class option, skill, feat and language pages of the real main window, off screen.
+class ClassOptionPagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(FTemp.isValid());
+        FProgram = std::filesystem::path(FTemp.path().toStdString()) / "program";
+        std::filesystem::create_directories(FProgram / "campaigns");
+        WriteCampaign(FProgram / "campaigns" / "corerules.vw3");
+        SetProgramFolder(FProgram);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FTemp.path() + "/settings");
+    }
+    void cleanupTestCase() { SetProgramFolder({}); }
+
+    void init() {
+        SetUserInterface(&FUi);
+        ShowUnmetRequirement("");
+        FWorld = std::make_unique<TWorld>();
+        FMain = std::make_unique<TMain>(*FWorld);
+        Random::Seed(7);
+        FMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FMain.get()));
+        FAnswers.clear();
+        SetDialogDriver([this](QDialog& dialog) { Answer(dialog); });
+    }
+    void cleanup() {
+        // VESSMARK_SHOTS=folder: a picture of the screen as each test leaves it (run under xvfb-run).
+        if (const QByteArray shots = qgetenv("VESSMARK_SHOTS"); !shots.isEmpty()) {
+            QTest::qWait(200);
+            const QString file = QString("%1/%2.png").arg(QString(shots), QTest::currentTestFunction());
+            std::system(qPrintable("import -window root " + file));
+        }
+        SetDialogDriver(nullptr);
+        FMain.reset();
+        FWorld.reset();
+        SetUserInterface(nullptr);
+    }
+
+    // ---- Feats
+
+    void featsRefuseWithTheReason_data() {
+        QTest::addColumn<QString>("feat");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("unmet requirement") << "Cleave"
+                                           << "Power Attack";
+        QTest::newRow("parameter source feat missing") << "Weapon Specialization"
+                                                       << "weapon focus";
+    }
+    void featsRefuseWithTheReason() {
+        QFETCH(QString, feat);
+        QFETCH(QString, hint);
+        Take("Fighter", 1);
+        Page(PageFeats);
+        const int left = Label("FPFeats")->text().toInt();
+        QVERIFY(left > 0);
+        ClickRow("FeatSelector", feat);
+        QCOMPARE(Label("HintTitle")->text(), QString("Unmet Requirements"));
+        QVERIFY2(Label("HintText")->text().contains(hint), qPrintable(Label("HintText")->text()));
+        QCOMPARE(FMain->Character().Feats.Count(), 0);
+        QCOMPARE(Label("FPFeats")->text().toInt(), left);
+    }
+
+    void featsAskForTheirParameter() {
+        Take("Fighter", 6);
+        Page(PageFeats);
+        QCOMPARE(Label("FPFeats")->text(), QString::number(FMain->Character().FeatSlots()));
+        // No parameter: learned at once.
+        ClickRow("FeatSelector", "Power Attack");
+        QCOMPARE(Names("LearnedFeats"), QStringList{"Power Attack"});
+        ClickRow("FeatSelector", "Cleave");
+        // Weapon focus twice, with different weapons; the dialog offered the proficient ones.
+        FAnswers = {"Longsword"};
+        ClickRow("FeatSelector", "Weapon Focus");
+        QVERIFY(FOffered.contains("Longsword"));
+        FAnswers = {"Dagger"};
+        ClickRow("FeatSelector", "Weapon Focus");
+        QCOMPARE(Names("LearnedFeats"), (QStringList{"Power Attack", "Cleave", "Weapon Focus (Longsword)",
+                                                     "Weapon Focus (Dagger)"}));
+        // The parameter source offers the feats learned with it.
+        FAnswers = {"<cancel>"};
+        ClickRow("FeatSelector", "Weapon Specialization");
+        QCOMPARE(FOffered, (QStringList{"Longsword", "Dagger"}));
+        QCOMPARE(FMain->Character().Feats.Count(), 4);
+        QCOMPARE(Label("FPFeats")->text().toInt(), FMain->Character().FeatSlots() - 4);
+        // Dropping a learned feat gives its slot back.
+        ClickRow("LearnedFeats", "Cleave");
+        QCOMPARE(FMain->Character().Feats.Count(), 3);
+        QCOMPARE(Label("FPFeats")->text().toInt(), FMain->Character().FeatSlots() - 3);
+        // Skills come from the campaign; martial weapons from the class, with the race's own.
+        FAnswers = {"<cancel>"};
+        ClickRow("FeatSelector", "Skill Focus");
+        QStringList skills;
+        for (const TBaseSkill* skill : FWorld->Skills)
+            skills << QString::fromStdString(skill->GetName());
+        QCOMPARE(FOffered, skills);
+        QCOMPARE(skills.size(), 4);
+        FAnswers = {"<cancel>"};
+        ClickRow("FeatSelector", "Martial Weapon Proficiency");
+        QCOMPARE(FOffered, QStringList{"Longsword"});
+        FMain->Character().SetRace(FWorld->FindRace("Dwarf"));
+        FAnswers = {"<cancel>"};
+        ClickRow("FeatSelector", "Martial Weapon Proficiency");
+        QCOMPARE(FOffered, (QStringList{"Longsword", "Dwarven waraxe"}));
+    }
+
+    void noFeatSlotsLeft() {
+        Take("Fighter", 1);
+        Page(PageFeats);
+        const int slotCount = FMain->Character().FeatSlots();
+        const char* feats[] = {"Alertness", "Power Attack", "Cleave", "Dodge", "Endurance"};
+        QVERIFY(slotCount <= 5);
+        for (int i = 0; i < slotCount; ++i)
+            ClickRow("FeatSelector", feats[i]);
+        QCOMPARE(Label("FPFeats")->text(), QString("0"));
+        FAnswers = {"once"};
+        ClickRow("FeatSelector", "Toughness");
+        QCOMPARE(Label("HintText")->text(), QString("No featpoints left"));
+        QCOMPARE(FMain->Character().Feats.Count(), slotCount);
+    }
+
+    void bonusFeatsByLevelTag() {
+        Take("Fighter", 2);
+        Page(PageFeats);
+        QVERIFY(Find<TDNDListBox>("BonusFeatSelector")->isVisible());
+        QCOMPARE(Label("FPBonusFeats")->text(), QString("3"));
+        QVERIFY(FMain->NavigationMarked(PageFeats));
+        // Tag 0 entries meet the requirements; tagged ones skip them.
+        ClickRow("BonusFeatSelector", "Cleave");
+        QVERIFY(Label("HintText")->text().contains("Power Attack"));
+        FAnswers = {"once"};
+        ClickRow("BonusFeatSelector", "Toughness");
+        QCOMPARE(Names("BonusFeatsLearned"), QStringList{"Toughness (once)"});
+        QCOMPARE(FMain->SelectedClass()->BonusFeats[0]->LevelTag, 2);
+        ClickRow("BonusFeatSelector", "Alertness");
+        QCOMPARE(Label("HintText")->text(), QString("You can only select one level 2 bonus feat."));
+        FAnswers = {"Hide"};
+        ClickRow("BonusFeatSelector", "Skill Focus");
+        ClickRow("BonusFeatSelector", "Power Attack");
+        QCOMPARE(Names("BonusFeatsLearned"),
+                 (QStringList{"Toughness (once)", "Skill Focus (Hide)", "Power Attack"}));
+        QCOMPARE(Label("FPBonusFeats")->text(), QString("0"));
+        ClickRow("BonusFeatSelector", "Cleave");
+        QCOMPARE(Label("HintText")->text(), QString("No featpoints left"));
+        // The feat chosen in the bonus list counts for the requirements of the general list.
+        ClickRow("FeatSelector", "Cleave");
+        QVERIFY(Names("LearnedFeats").contains("Cleave"));
+        ClickRow("BonusFeatsLearned", "Toughness (once)");
+        QCOMPARE(Label("FPBonusFeats")->text(), QString("1"));
+    }
+
+    void withoutAClassTheFeatListsAreEmpty() {
+        Page(PageFeats);
+        QCOMPARE(Find<TDNDListBox>("FeatSelector")->Count(), 0);
+        QCOMPARE(Find<TDNDListBox>("BonusFeatSelector")->Count(), 0);
+        QVERIFY(!Find<TDNDListBox>("BonusFeatSelector")->isVisible());
+        QCOMPARE(Find<TDNDListBox>("FeatSelector")->height(), 322);
+    }
+
+    // ---- Speech
+
+    void languagesKeepTheRacialOnes() {
+        Take("Fighter", 1);
+        Page(PageSpeech);
+        TCharacter& character = FMain->Character();
+        const int slotCount = character.LanguageSlots();
+        QCOMPARE(Names("LearnedLanguages"), QStringList{"Common"});
+        QCOMPARE(Label("LPLanguages")->text().toInt(), slotCount - 1);
+        ClickRow("LearnedLanguages", "Common");
+        QCOMPARE(Label("HintText")->text(), QString("Cannot remove default racial language(s)."));
+        ClickRow("LanguageSelector", "Elven");
+        ClickRow("LanguageSelector", "Elven");
+        QCOMPARE(Names("LearnedLanguages").size(), 2);
+        QVERIFY(Names("LearnedLanguages").contains("Elven"));
+        QCOMPARE(Label("LPLanguages")->text().toInt(), slotCount - 2);
+        for (const char* name : {"Dwarven", "Orc", "Gnome"})
+            if (Label("LPLanguages")->text().toInt() > 0) ClickRow("LanguageSelector", name);
+        QCOMPARE(Label("LPLanguages")->text(), QString("0"));
+        QVERIFY(!FMain->NavigationMarked(PageSpeech));
+        ShowUnmetRequirement("");
+        ClickRow("LanguageSelector", "Elven");
+        QCOMPARE(Label("HintText")->text(), QString("No languagepoints left"));
+        ClickRow("LearnedLanguages", "Elven");
+        QVERIFY(!Names("LearnedLanguages").contains("Elven"));
+        QCOMPARE(Label("LPLanguages")->text(), QString("1"));
+        QVERIFY(FMain->NavigationMarked(PageSpeech));
+    }
+
+    // ---- Skills
+
+    void skillPointsAndCrossClass() {
+        Take("Fighter", 2);
+        Page(PageSkills);
+        TCharacter& character = FMain->Character();
+        const int points = character.ClassSkillPoints(FMain->SelectedClass());
+        QCOMPARE(Label("ClassSP")->text().toInt(), points);
+        QCOMPARE(Names("AvailableSkills"), (QStringList{"Climb", "Craft"}));
+        auto* cross = Find<QComboBox>("CrossClass");
+        cross->setCurrentIndex(1);
+        emit cross->activated(1);
+        QCOMPARE(Names("AvailableSkills"), (QStringList{"Hide", "Knowledge"}));
+        ClickRow("AvailableSkills", "Hide");
+        auto* trained = Find<TDNDListBox>("TrainedSkills");
+        QCOMPARE(Names("TrainedSkills"), QStringList{"Hide"});
+        // Cross-class: two points per rank, and half the maximum ranks (level 2 + 3 = 5, halved).
+        for (int i = 0; i < 10; ++i)
+            QTest::mouseClick(trained->viewport(), Qt::LeftButton, {}, trained->UpButtonRect(0).center());
+        QCOMPARE(character.MaxSkillRanks(FWorld->FindSkill("Hide")), 2.5);
+        QCOMPARE(trained->Item(0)->GetDisplayValue(), 2.5);
+        QCOMPARE(Label("ClassSP")->text().toInt(), points - 5);
+        QCOMPARE(Names("CombinedTrainedSkills"), QStringList{"Hide"});
+        // Down from 2 leaves 1; from 1 the skill goes, from both lists.
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(trained->viewport(), Qt::LeftButton, {}, trained->DownButtonRect(0).center());
+        QCOMPARE(trained->Item(0)->GetValue(), 1.0);
+        QTest::mouseClick(trained->viewport(), Qt::LeftButton, {}, trained->DownButtonRect(0).center());
+        QCOMPARE(trained->Count(), 0);
+        QCOMPARE(Find<TDNDListBox>("CombinedTrainedSkills")->Count(), 0);
+        QCOMPARE(Label("ClassSP")->text().toInt(), points);
+    }
+
+    void subSkillsAndCustomSkills() {
+        Take("Rogue", 1);
+        Page(PageSkills);
+        // The class's bonuses add Craft to its class skills.
+        QCOMPARE(Names("AvailableSkills"), (QStringList{"Hide", "Knowledge", "Craft"}));
+        FAnswers = {"local"};
+        ClickRow("AvailableSkills", "Knowledge");
+        FAnswers = {"local"};
+        ClickRow("AvailableSkills", "Knowledge");
+        FAnswers = {"<cancel>"};
+        ClickRow("AvailableSkills", "Knowledge");
+        // A "..." entry asks for the text; empty text cannot be confirmed.
+        FAnswers = {"other...", "", "<cancel>"};
+        ClickRow("AvailableSkills", "Craft");
+        QVERIFY(!FCustomOkEnabled);
+        FAnswers = {"other...", "bows"};
+        ClickRow("AvailableSkills", "Craft");
+        QVERIFY(FCustomOkEnabled);
+        QCOMPARE(FCustomSkillName, QString("Craft"));
+        QCOMPARE(Names("TrainedSkills"), (QStringList{"Knowledge (local)", "Craft (bows)"}));
+        QCOMPARE(Label("ClassSP")->text().toInt(),
+                 FMain->Character().ClassSkillPoints(FMain->SelectedClass()) - 2);
+    }
+
+    void noSkillPointsLeftAndNoClass() {
+        Page(PageSkills);
+        QCOMPARE(Label("ClassSP")->text(), QString("-"));
+        QCOMPARE(Label("CombinedSP")->text(), QString("-"));
+        QCOMPARE(Find<TDNDListBox>("AvailableSkills")->Count(), 0);
+        Take("Fighter", 1);
+        Page(PageSkills);
+        const int points = Label("ClassSP")->text().toInt();
+        ClickRow("AvailableSkills", "Climb");
+        QCOMPARE(Label("ClassSP")->text().toInt(), points - 1);
+        TTrainedSkill* climb = FMain->SelectedClass()->TrainedSkills[0];
+        climb->Ranks = points;
+        Reenter(PageSkills);
+        QCOMPARE(Label("ClassSP")->text(), QString("0"));
+        QVERIFY(!FMain->NavigationMarked(PageSkills));
+        ClickRow("AvailableSkills", "Climb");
+        QCOMPARE(Label("HintText")->text(), QString("No skillpoints left"));
+        // Only exactly 0 stops buying: overspent points (a lowered Intelligence) still buy.
+        climb->Ranks = points + 1;
+        Reenter(PageSkills);
+        QCOMPARE(Label("ClassSP")->text(), QString("-1"));
+        QVERIFY(FMain->NavigationMarked(PageSkills));
+        FAnswers = {"armor"};
+        ClickRow("AvailableSkills", "Craft");
+        QCOMPARE(Names("TrainedSkills"), (QStringList{"Climb", "Craft (armor)"}));
+    }
+
+    // ---- Class and Magic
+
+    void optionalClassAbilities() {
+        Take("Fighter", 1);
+        Page(PageClass);
+        QCOMPARE(Names("FreeClassAbilityList"), QStringList{"Armoured"});
+        QCOMPARE(Label("ClassAbilitiesSP")->text(), QString("1"));
+        QVERIFY(FMain->NavigationMarked(PageClass));
+        ClickRow("SelectableClassAbilities", "Quick");
+        ClickRow("SelectableClassAbilities", "Quick");
+        ClickRow("SelectableClassAbilities", "Hardy");
+        QCOMPARE(Names("ChosenClassAbilities"), QStringList{"Quick"});
+        QCOMPARE(Label("ClassAbilitiesSP")->text(), QString("0"));
+        QVERIFY(!FMain->NavigationMarked(PageClass));
+        ClickRow("ChosenClassAbilities", "Quick");
+        QCOMPARE(Find<TDNDListBox>("ChosenClassAbilities")->Count(), 0);
+        QCOMPARE(Label("ClassAbilitiesSP")->text(), QString("1"));
+    }
+
+    void specialisation_data() {
+        QTest::addColumn<QString>("school");
+        QTest::addColumn<int>("choices");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("divination") << "Divination" << 7 << "Abjuration";
+        QTest::newRow("necromancy") << "Necromancy" << 15 << "Abjuration, Conjuration";
+        QTest::newRow("abjuration") << "Abjuration" << 14 << "Conjuration, Enchantment";
+    }
+    void specialisation() {
+        QFETCH(QString, school);
+        QFETCH(int, choices);
+        QFETCH(QString, first);
+        Take("Wizard", 5);
+        Page(PageMagic);
+        QVERIFY(Find<QWidget>("SpecializationPanel")->isVisible());
+        QVERIFY(!Find<QWidget>("DomainPanel")->isVisible());
+        auto* prohibited = Find<QComboBox>("ProhibitedSelect");
+        QVERIFY(!prohibited->isEnabled());
+        Choose("SpecializeSelect", school);
+        QCOMPARE(prohibited->count(), choices);
+        QVERIFY(prohibited->isEnabled());
+        TCharacter& character = FMain->Character();
+        QCOMPARE(QString::fromStdString(character.SpecialistSchool), school);
+        QCOMPARE(QString::fromStdString(character.ProhibitedSchool), first);
+        Choose("ProhibitedSelect", prohibited->itemText(choices - 1));
+        QCOMPARE(QString::fromStdString(character.ProhibitedSchool), prohibited->itemText(choices - 1));
+        Choose("SpecializeSelect", "None");
+        QVERIFY(character.SpecialistSchool.empty() && character.ProhibitedSchool.empty());
+        QVERIFY(!prohibited->isEnabled());
+        QCOMPARE(prohibited->count(), 0);
+    }
+
+    void storedSpecialisationIsShownAndEvocationKeepsIt() {
+        Take("Wizard", 1);
+        TCharacter& character = FMain->Character();
+        character.SpecialistSchool = "Conjuration";
+        character.ProhibitedSchool = "Abjuration, Illusion";
+        FMain->UpdateAll();
+        Page(PageMagic);
+        QCOMPARE(Find<QComboBox>("SpecializeSelect")->currentText(), QString("Conjuration"));
+        QCOMPARE(Find<QComboBox>("ProhibitedSelect")->currentText(), QString("Abjuration, Illusion"));
+        Choose("SpecializeSelect", "Evocation");
+        QCOMPARE(character.SpecialistSchool, std::string("Conjuration"));
+    }
+
+    void domains() {
+        Take("Cleric", 5);
+        Page(PageMagic);
+        QVERIFY(Find<QWidget>("DomainPanel")->isVisible());
+        QVERIFY(!Find<QWidget>("SpecializationPanel")->isVisible());
+        auto* first = Find<QComboBox>("SelDomain1");
+        QCOMPARE(first->count(), 3); // "(none)" is never offered
+        QCOMPARE(first->itemText(0), QString("Sun"));
+        Choose("SelDomain1", "War");
+        Choose("SelDomain2", "Luck");
+        QCOMPARE(FMain->Character().Domain1, std::string("War"));
+        QCOMPARE(FMain->Character().Domain2, std::string("Luck"));
+    }
+
+private:
+    // Answers the open dialog with the next scripted answer: an entry's text, "<cancel>", or a
+    // custom skill's text.
+    void Answer(QDialog& dialog) {
+        const QString answer = FAnswers.isEmpty() ? QString("<cancel>") : FAnswers.takeFirst();
+        if (auto* select = qobject_cast<TParameterSelect*>(&dialog)) {
+            FOffered.clear();
+            for (int i = 0; i < select->ParameterList()->count(); ++i)
+                FOffered << select->ParameterList()->item(i)->text();
+            if (answer == "<cancel>") return dialog.findChild<QPushButton*>("Button2")->click();
+            const auto items = select->ParameterList()->findItems(answer, Qt::MatchExactly);
+            QVERIFY(!items.isEmpty());
+            select->ParameterList()->setCurrentItem(items.first());
+            return dialog.findChild<QPushButton*>("Button1")->click();
+        }
+        if (auto* custom = qobject_cast<TCustomSkill*>(&dialog)) {
+            FCustomSkillName = custom->SkillName()->text();
+            custom->Edit1()->setText(answer);
+            auto* ok = dialog.findChild<QPushButton*>("Button1");
+            FCustomOkEnabled = ok->isEnabled();
+            if (FCustomOkEnabled) return ok->click();
+            if (!FAnswers.isEmpty()) FAnswers.takeFirst();
+            return dialog.findChild<QPushButton*>("Button2")->click();
+        }
+        QFAIL("unexpected dialog");
+    }
+
+    void Take(const char* className, int level) {
+        TCharacter& character = FMain->Character();
+        character.AddClass(FWorld->FindClass(className))->SetLevel(level);
+        FMain->FillClassSelector();
+        FMain->UpdateAll();
+    }
+    void Page(int page) { Find<QToolButton>(QString("BtnNav%1").arg(NavNumber(page)))->click(); }
+    void Reenter(int page) {
+        Page(PageDefault);
+        Page(page);
+    }
+    static int NavNumber(int page) {
+        static const int numbers[] = {1, 2, 6, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14};
+        return numbers[page];
+    }
+    void ClickRow(const char* list, const QString& name) {
+        auto* box = Find<TDNDListBox>(list);
+        for (int i = 0; i < box->Count(); ++i)
+            if (QString::fromStdString(box->Item(i)->GetName()) == name) {
+                box->SetTopIndex(i);
+                QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                                  box->TextRect(i - box->TopIndex()).center());
+                return;
+            }
+        QFAIL(qPrintable(QString("%1 not in %2").arg(name, list)));
+    }
+    QStringList Names(const char* list) {
+        auto* box = Find<TDNDListBox>(list);
+        QStringList names;
+        for (int i = 0; i < box->Count(); ++i)
+            names << QString::fromStdString(box->Item(i)->GetName());
+        return names;
+    }
+    void Choose(const char* name, const QString& text) {
+        auto* box = Find<QComboBox>(name);
+        const int index = box->findText(text);
+        QVERIFY(index >= 0);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    template <class T> T* Find(const QString& name) {
+        T* widget = FMain->findChild<T*>(name);
+        if (!widget) qFatal("no widget %s", qPrintable(name));
+        return widget;
+    }
+    QLabel* Label(const QString& name) { return Find<QLabel>(name); }
+
+    QTemporaryDir FTemp;
+    std::filesystem::path FProgram;
+    TScriptedUserInterface FUi;
+    std::unique_ptr<TWorld> FWorld;
+    std::unique_ptr<TMain> FMain;
+    QStringList FAnswers, FOffered;
+    QString FCustomSkillName;
+    bool FCustomOkEnabled = false;
+};
+
+QTEST_MAIN(ClassOptionPagesTest)
+#include "ClassOptionPagesTest.moc"
