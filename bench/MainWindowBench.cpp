@@ -11,6 +11,7 @@
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
 #include "gui/wizard/Main.h"
+#include "gui/wizard/pages/DefaultPage.h"
 #include "gui/wizard/pages/ShopPage.h"
 #include "model/Classes.h"
 #include "model/Spells.h"
@@ -121,6 +122,46 @@ void EnterSpellsPage(benchmark::State& state) {
     character.OnChange = nullptr;
 }
 BENCHMARK(EnterSpellsPage)->Unit(benchmark::kMillisecond);
+
+// A click on a class in "Available Classes" to the end of the full refresh, for a level-19
+// character of the full-scale campaign: a first level of a new class (`state.range(0)` 0) or one
+// more level of a class taken (1). The level is taken away again outside the timing.
+void AddClassLevel(benchmark::State& state) {
+    QApplication app(Argc, Argv);
+    TProgramFolder folder(nullptr);
+    TWorld world;
+    fullcampaign::BuildCampaign(world);
+    TMain main(world);
+    main.show();
+    TCharacter& character = main.Character();
+    fullcampaign::BuildCharacter(world, character);
+    character.Classes[2]->SetLevel(3);
+    main.FillClassSelector();
+    main.UpdateAll();
+    auto* page = main.findChild<TDefaultPage*>("DefaultPage");
+    const bool raise = state.range(0) == 1;
+    TBaseClass* chosen = raise ? character.Classes[0]->BaseClass : nullptr;
+    for (TBaseClass* cls : world.Classes)
+        if (!chosen && !character.Classes.FindByBaseClass(cls) && cls->PrestigeScript.empty() &&
+            cls->MeetsRequirements(character))
+            chosen = cls;
+    if (!chosen) state.SkipWithError("no class to add");
+    for (auto _ : state) {
+        page->AvailableClassesSelect(chosen);
+        state.PauseTiming();
+        if (character.EffectiveLevel() != 20) state.SkipWithError("the level was not added");
+        if (raise)
+            character.Classes[0]->SetLevel(character.Classes[0]->Level - 1);
+        else
+            delete character.Classes.Last();
+        main.FillClassSelector();
+        main.UpdateAll();
+        state.ResumeTiming();
+    }
+    character.Modified = false;
+    character.OnChange = nullptr;
+}
+BENCHMARK(AddClassLevel)->Arg(0)->Arg(1)->ArgName("raise")->Unit(benchmark::kMillisecond);
 
 // From an application without windows to the main window shown with the campaign loaded, as the
 // program starts with "nosplash".

@@ -79,18 +79,6 @@ void AddUnique(std::vector<std::string>& names, const std::string& name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 }
 
-// A class that raises another class's spellcasting asks which one.
-bool ImprovesSpellcasting(const TBaseClass& baseClass) {
-    for (int32_t level = 1; level <= TBaseClass::LevelCount; ++level)
-        if (baseClass.Levels(level).OtherPoints.BonusCasterLevels() != 0) return true;
-    return false;
-}
-
-bool HasSpellcastingClass(const TCharacter& character) {
-    return std::any_of(character.Classes.begin(), character.Classes.end(),
-                       [](const TTrainedClass* cls) { return cls->OtherPoints.GetArcane(0) >= 0; });
-}
-
 // The class selector may show any of the character's classes, so their weapons are all offered.
 std::vector<std::string> ClassWeaponNames(const TCharacter& character, int32_t category) {
     const std::string race = character.Race ? character.Race->GetName() : std::string();
@@ -104,6 +92,19 @@ std::vector<std::string> ClassWeaponNames(const TCharacter& character, int32_t c
 }
 
 } // namespace
+
+bool ImprovesSpellcasting(const TBaseClass& baseClass) {
+    for (int32_t level = 1; level <= TBaseClass::LevelCount; ++level)
+        if (baseClass.Levels(level).OtherPoints.BonusCasterLevels() != 0) return true;
+    return false;
+}
+
+std::vector<std::string> SpellcastingClassNames(const TCharacter& character) {
+    std::vector<std::string> names;
+    for (const TTrainedClass* cls : character.Classes)
+        if (cls->OtherPoints.GetArcane(0) >= 0) names.push_back(cls->GetName());
+    return names;
+}
 
 TParameterChoice FeatParameterChoice(const TCharacter& character, const TBaseFeat& feat) {
     TParameterChoice choice;
@@ -149,7 +150,7 @@ TCheckResult CheckClassLevel(TCharacter& character, TBaseClass& baseClass) {
     TCheckResult result;
     if (TPrestigeScript(character).Check(baseClass)) {
         result.Verdict = TVerdict::Refused;
-    } else if (ImprovesSpellcasting(baseClass) && !HasSpellcastingClass(character)) {
+    } else if (ImprovesSpellcasting(baseClass) && SpellcastingClassNames(character).empty()) {
         ui.ShowMessage(
             "There are no spellcasting classes available. You need at least one spellcasting class to "
             "select this class.");

@@ -28,6 +28,11 @@ struct TCheckResult {
 // recorded in the result.
 TCheckResult CheckClassLevel(TCharacter& character, TBaseClass& baseClass);
 
+// A class whose levels raise another class's caster level asks which class it improves.
+bool ImprovesSpellcasting(const TBaseClass& baseClass);
+// The character's classes that cast spells (spells per day at spell level 0 defined), in order.
+std::vector<std::string> SpellcastingClassNames(const TCharacter& character);
+
 // The feats page's checks before `feat` is taken as a general feat with `parameter`: a free feat
 // slot, the feat being offered, its requirement set, the parameter choice, and whether learning
 // would add anything (a feat taken already or granted automatically adds nothing).

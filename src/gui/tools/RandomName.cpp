@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gui/common/AnsiText.h"
+#include "gui/common/ModalRun.h"
 
 TRandomName::TRandomName(QWidget* owner, const TRandomNames& names, TNameKind kind)
     : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), FNames(names) {
@@ -96,17 +97,7 @@ bool TRandomName::eventFilter(QObject* watched, QEvent* event) {
 
 std::optional<std::string> TRandomName::PickName(QWidget* owner, TNameKind kind, const TRandomNames& names) {
     TRandomName window(owner, names, kind);
-    window.adjustSize();
-    if (owner && owner->isVisible()) window.move(owner->frameGeometry().center() - window.rect().center());
-    int result;
-    if (FTestDriver) {
-        window.show();
-        FTestDriver(window);
-        result = window.result();
-        window.hide();
-    } else {
-        result = window.exec();
-    }
+    const int result = RunModal(window, owner, FTestDriver);
     if (result != QDialog::Accepted) return std::nullopt;
     return window.ChosenName();
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -179,8 +180,8 @@ void TMain::BuildUi() {
     FSpellsPage = new TSpellsPage(*this);
     FTextPages = {new TAppearancePage(*this), new THistoryPage(*this), new TGoalsPage(*this)};
     FFinishedPage = new TFinishedPage(*this);
-    FFeatsPage->SetClassAbilityLists(FClassPage->SelectableClassAbilities(), FClassPage->ChosenClassAbilities(),
-                                     FClassPage->FreeClassAbilityList());
+    FFeatsPage->SetClassAbilityLists(FClassPage->SelectableClassAbilities(),
+                                     FClassPage->ChosenClassAbilities(), FClassPage->FreeClassAbilityList());
     FMagicPage->OnSpellFiltersChanged = [this] {
         FSpellsPage->FillSchoolFilter();
         FSpellsPage->FillDomainFilter();
@@ -493,6 +494,8 @@ void TMain::UpdateAll() {
 
 void TMain::UpdateClassAbilityPoints() { FClassPage->UpdateClassAbilityPoints(); }
 
+void TMain::UpdateSkillPoints() { FSkillsPage->UpdateSkillPoints(); }
+
 TTrainedClass* TMain::SelectedClass() const {
     auto* selected = static_cast<TTrainedClass*>(FClassSelector->currentData().value<void*>());
     if (!selected) return nullptr;
@@ -597,7 +600,10 @@ void TMain::SetAttention(int page, bool red) {
 bool TMain::NavigationMarked(int page) const { return FNavButtons[page]->property("attention").toBool(); }
 
 void TMain::SetStatus(const QString& text) {
-    if (FPanel7->text() != text) FPanel7->setText(text);
+    // One line: a campaign's descriptions run over many lines and would push the pages aside.
+    QString line = text;
+    line.replace(QRegularExpression("\\s*[\\r\\n]+\\s*"), " ");
+    if (FPanel7->text() != line) FPanel7->setText(line);
 }
 
 void TMain::ListBoxMouseMove(TPrimalDNDObject* item) {

@@ -51,9 +51,11 @@ public:
     void SetStatus(const QString& text) override;
     void SetAttention(int page, bool red) override;
     bool Updating() const override { return FUpdating; }
+    void SetUpdating(bool updating) override { FUpdating = updating; }
     void SaveCharacter() override { SaveCharacter1Click(); }
     void GenerateCharactersheet() override { HTMLCharactersheet1Click(); }
     void UpdateClassAbilityPoints() override;
+    void UpdateSkillPoints() override;
 
     // Menu commands.
     void Panel2Click();

@@ -43,9 +43,13 @@ public:
     virtual void SetAttention(int page, bool red) = 0;
     // Set while UpdateAll, start-up and pastes fill controls; handlers then do nothing.
     virtual bool Updating() const = 0;
+    // A page that makes several changes at once sets it around them, then refreshes once.
+    virtual void SetUpdating(bool updating) = 0;
     virtual void SaveCharacter() = 0;
     virtual void GenerateCharactersheet() = 0;
     virtual void UpdateClassAbilityPoints() = 0;
+    // The skill point counts of the skills page.
+    virtual void UpdateSkillPoints() = 0;
     // The mouse moved over a list box: the object's description in the status line.
     virtual void ListBoxMouseMove(TPrimalDNDObject* item) = 0;
 

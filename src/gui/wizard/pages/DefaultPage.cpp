@@ -1,16 +1,75 @@
 #include "gui/wizard/pages/DefaultPage.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <iterator>
+#include <tuple>
+#include <utility>
 
 #include "campaign/World.h"
 #include "engine/Character.h"
+#include "engine/CharacterChecks.h"
 #include "gui/common/AnsiText.h"
+#include "gui/common/DiceButton.h"
+#include "gui/common/IconList.h"
+#include "gui/tools/RandomName.h"
+#include "gui/widgets/DNDListBox.h"
+#include "gui/wizard/pages/BaseClassSelect.h"
+#include "gui/wizard/pages/HpEdit.h"
+#include "model/Classes.h"
+#include "model/Hint.h"
 #include "model/Races.h"
+#include "model/Random.h"
 #include "model/UserInterface.h"
+
+namespace {
+constexpr int MaxLevels = 20;
+constexpr int GridColumns = 10, GridRows = 2;
+const char* const HpHint = "Hitpoints per level - Doubleclick to edit";
+const char* const LevelCap = "Your total levels cannot exceed 20.";
+
+// In the order the alignment box lists them; entry k stores 2^(k + 1).
+const char* const AlignmentNames[9] = {"Lawful Good",    "Neutral Good", "Chaotic Good",
+                                       "Lawful Neutral", "Neutral",      "Chaotic Neutral",
+                                       "Lawful Evil",    "Neutral Evil", "Chaotic Evil"};
+
+QVariant ObjectData(void* object) { return QVariant::fromValue(object); }
+
+void SetHint(QWidget* widget, const QString& hint) {
+    widget->setToolTip(hint);
+    widget->setAccessibleDescription(hint);
+}
+
+QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
+    return QString::fromLatin1(a.data(), static_cast<int>(a.size()))
+               .compare(QString::fromLatin1(b.data(), static_cast<int>(b.size())), Qt::CaseInsensitive) == 0;
+}
+
+// The class and class level at hit point grid position p (levels class by class, in the order taken).
+std::pair<TTrainedClass*, int> LevelAtPosition(const TCharacter& character, int position) {
+    int p = 0;
+    for (TTrainedClass* trained : character.Classes)
+        for (int level = 1; level <= std::min(trained->Level, MaxLevels); ++level, ++p)
+            if (p == position) return {trained, level};
+    return {nullptr, 0};
+}
+} // namespace
 
 TDefaultPage::TDefaultPage(IWizard& wizard, QWidget* parent)
     : TWizardPage(wizard, "Default", "DefaultPage", parent) {
@@ -18,50 +77,173 @@ TDefaultPage::TDefaultPage(IWizard& wizard, QWidget* parent)
 }
 
 void TDefaultPage::BuildUi() {
-    auto* form = new QFormLayout;
     FName = new QLineEdit(this);
     FName->setObjectName("Name");
+    SetHint(FName, "Your character's name. Click the dice to roll several names and select one.");
+    QToolButton* nameDice = MakeDiceButton(this, "SpeedButton7", "Roll a random name");
     FRaceSelector = new QComboBox(this);
     FRaceSelector->setObjectName("RaceSelector");
-    FRaceSelector->setToolTip("Your characters race. Click the dice to select a random race.");
+    SetHint(FRaceSelector, "Your characters race. Click the dice to select a random race.");
+    QToolButton* raceDice = MakeDiceButton(this, "SpeedButton8", "Select a random race");
     FAlignment = new QComboBox(this);
     FAlignment->setObjectName("Alignment");
+    SetHint(FAlignment, "Your characters alignment. Click the dice to select a random alignment. Note that "
+                        "your class affects the possible alignments");
+    QToolButton* alignmentDice = MakeDiceButton(this, "SpeedButton9", "Select a random alignment");
     FGenderSelector = new QComboBox(this);
     FGenderSelector->setObjectName("GenderSelector");
     FGenderSelector->addItems({"Male", "Female", "Neuter"});
+    SetHint(FGenderSelector, "Your characters gender. Click the dice to randomly select a gender.");
+    QToolButton* genderDice = MakeDiceButton(this, "SpeedButton1", "Select a random gender");
+
+    FAvailableClasses = new TDNDListBox(this);
+    FAvailableClasses->setObjectName("AvailableClasses");
+    FAvailableClasses->SetShowNumberColumn(false);
+    FAvailableClasses->SetShowButtons(false);
+    FAvailableClasses->SetShowImages(true);
+    FAvailableClasses->SetImages(&ProgramIcons());
+    SetHint(FAvailableClasses, "Click on a class to add one level to your character");
+    QToolButton* classDice =
+        MakeDiceButton(this, "SpeedButton10", "Add a random class level to your character");
+    FClasses = new TDNDListBox(this);
+    FClasses->setObjectName("Classes");
+    FClasses->SetShowImages(true);
+    FClasses->SetImages(&ProgramIcons());
+    FClasses->SetList(&FWizard.Character().Classes);
+    SetHint(FClasses, "The classes that make up your character. Use the adjusters to remove or add levels.");
     FShowLevel = new QLabel("0", this);
     FShowLevel->setObjectName("ShowLevel");
-    form->addRow("Name", FName);
-    form->addRow("Race", FRaceSelector);
-    form->addRow("Alignment", FAlignment);
-    form->addRow("Gender", FGenderSelector);
-    form->addRow("Lvl", FShowLevel);
-    auto* box = new QVBoxLayout(this);
-    box->addLayout(form);
-    box->addStretch();
+    FShowLevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    FShowLevel->setMinimumWidth(32);
+    FShowLevel->setAlignment(Qt::AlignCenter);
+    SetHint(FShowLevel, "The total level of your character");
+
+    FHpShow = new QTableWidget(GridRows, GridColumns, this);
+    FHpShow->setObjectName("HpShow");
+    FHpShow->horizontalHeader()->hide();
+    FHpShow->verticalHeader()->hide();
+    FHpShow->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FHpShow->setSelectionMode(QAbstractItemView::SingleSelection);
+    FHpShow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FHpShow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FHpShow->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    FHpShow->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    FHpShow->setMouseTracking(true);
+    FHpShow->viewport()->installEventFilter(this);
+    const int rowHeight = FHpShow->fontMetrics().height() + 6;
+    FHpShow->setFixedHeight(GridRows * rowHeight + 2 * FHpShow->frameWidth());
+    for (int row = 0; row < GridRows; ++row)
+        for (int column = 0; column < GridColumns; ++column) {
+            auto* cell = new QTableWidgetItem;
+            cell->setTextAlignment(Qt::AlignCenter);
+            FHpShow->setItem(row, column, cell);
+        }
+    SetHint(FHpShow, HpHint);
+
+    // Identity on top, the two class lists beside each other, the hit points below.
+    auto* identity = new QGridLayout;
+    int row = 0;
+    for (auto [text, field, dice] : {std::tuple<const char*, QWidget*, QToolButton*>{"Name", FName, nameDice},
+                                     {"Race", FRaceSelector, raceDice},
+                                     {"Alignment", FAlignment, alignmentDice},
+                                     {"Gender", FGenderSelector, genderDice}}) {
+        identity->addWidget(BuddyLabel(text, field, this), row, 0);
+        identity->addWidget(field, row, 1);
+        identity->addWidget(dice, row, 2);
+        ++row;
+    }
+    identity->setColumnStretch(1, 1);
+
+    auto* available = new QVBoxLayout;
+    auto* availableHead = new QHBoxLayout;
+    availableHead->addWidget(BuddyLabel("Available Classes", FAvailableClasses, this));
+    availableHead->addStretch();
+    availableHead->addWidget(classDice);
+    available->addLayout(availableHead);
+    available->addWidget(FAvailableClasses, 1);
+    auto* taken = new QVBoxLayout;
+    auto* takenHead = new QHBoxLayout;
+    takenHead->addWidget(BuddyLabel("Classes", FClasses, this));
+    takenHead->addStretch();
+    takenHead->addWidget(new QLabel("Lvl", this));
+    takenHead->addWidget(FShowLevel);
+    taken->addLayout(takenHead);
+    taken->addWidget(FClasses, 1);
+    auto* lists = new QHBoxLayout;
+    lists->addLayout(available, 1);
+    lists->addLayout(taken, 1);
+
+    auto* hpHead = new QHBoxLayout;
+    hpHead->addWidget(BuddyLabel("Rolled Hitpoints", FHpShow, this));
+    hpHead->addStretch();
+    hpHead->addWidget(new QLabel("(Doubleclick value to edit)", this));
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(identity);
+    column->addLayout(lists, 1);
+    column->addLayout(hpHead);
+    column->addWidget(FHpShow);
+
+    QWidget* const order[] = {FName,         nameDice,        FRaceSelector, raceDice,          FAlignment,
+                              alignmentDice, FGenderSelector, genderDice,    FAvailableClasses, classDice,
+                              FClasses,      FHpShow};
+    for (size_t k = 1; k < std::size(order); ++k)
+        setTabOrder(order[k - 1], order[k]);
 
     connect(FName, &QLineEdit::textEdited, this, [this] { NameChange(); });
     connect(FRaceSelector, &QComboBox::activated, this, [this] { RaceSelectorChange(); });
-    connect(FGenderSelector, &QComboBox::activated, this, [this] {
-        FWizard.Character().Gender = FGenderSelector->currentIndex();
-        FWizard.UpdateAll();
-    });
+    connect(FAlignment, &QComboBox::activated, this, [this] { AlignmentChange(); });
+    connect(FGenderSelector, &QComboBox::activated, this, [this] { GenderSelectorChange(); });
+    connect(nameDice, &QToolButton::clicked, this, &TDefaultPage::SpeedButton7Click);
+    connect(raceDice, &QToolButton::clicked, this, &TDefaultPage::SpeedButton8Click);
+    connect(alignmentDice, &QToolButton::clicked, this, &TDefaultPage::SpeedButton9Click);
+    connect(genderDice, &QToolButton::clicked, this, &TDefaultPage::SpeedButton1Click);
+    connect(classDice, &QToolButton::clicked, this, &TDefaultPage::SpeedButton10Click);
+    connect(FHpShow, &QTableWidget::cellDoubleClicked, this, &TDefaultPage::HpShowClick);
+
+    FAvailableClasses->OnSelect = [this](TDNDListBox*, TPrimalDNDObject* item) {
+        AvailableClassesSelect(dynamic_cast<TBaseClass*>(item));
+    };
+    auto describe = [this](TDNDListBox*, TShiftState, int32_t, int32_t, TPrimalDNDObject* item) {
+        FWizard.ListBoxMouseMove(item);
+    };
+    FAvailableClasses->OnMouseMove = describe;
+    FClasses->OnMouseMove = describe;
+    FClasses->OnMax = [this](TDNDListBox*, TPrimalDNDObject* item, bool& atMax) { ClassesMax(item, atMax); };
+    FClasses->OnIncrease = [this](TDNDListBox*, TPrimalDNDObject*) { FWizard.UpdateAll(); };
+    FClasses->AfterIncrease = [this](TDNDListBox*, TPrimalDNDObject*) { FWizard.UpdateAll(); };
+    FClasses->OnDecrease = [this](TDNDListBox*, TPrimalDNDObject* item) { ClassesDecrease(item); };
+    FClasses->AfterDecrease = [this](TDNDListBox*, TPrimalDNDObject*) { FWizard.UpdateAll(); };
+    FClasses->OnPaint = [this](TDNDListBox* sender, const QRect& rect, TPrimalDNDObject* item) {
+        ClassesPaint(sender, rect, item);
+    };
 }
+
+// ---- Identity
 
 void TDefaultPage::NameChange() {
     FWizard.Character().SetName(ToAnsi(FName->text()));
     FWizard.UpdateTitle();
 }
 
+void TDefaultPage::SpeedButton7Click() {
+    const auto kind = static_cast<TNameKind>(std::clamp(FGenderSelector->currentIndex(), 0, 2));
+    const std::optional<std::string> name = TRandomName::PickName(window(), kind);
+    if (!name) return;
+    FWizard.Character().SetName(*name);
+    FName->setText(FromAnsi(*name));
+    FWizard.UpdateTitle();
+}
+
 void TDefaultPage::FillRaces() {
     const TBaseRaceList& races = FWizard.World().Races;
     FRaceSelector->clear();
-    for (int32_t i = 0; i < races.Count(); ++i)
-        FRaceSelector->addItem(FromAnsi(races[i]->GetName()),
-                               QVariant::fromValue(static_cast<void*>(races[i])));
-    const int selected =
-        FRaceSelector->findData(QVariant::fromValue(static_cast<void*>(FWizard.Character().Race)));
+    for (TBaseRace* race : races)
+        FRaceSelector->addItem(FromAnsi(race->GetName()), ObjectData(race));
+    const int selected = FRaceSelector->findData(ObjectData(FWizard.Character().Race));
     if (selected >= 0) FRaceSelector->setCurrentIndex(selected);
+    FAvailableClasses->SetList(&FWizard.World().Classes);
+    FAvailableClasses->Invalidate();
 }
 
 void TDefaultPage::SelectFirstRace() {
@@ -75,13 +257,12 @@ void TDefaultPage::RaceSelectorChange() {
     if (character.Race) {
         const int32_t levels =
             character.EffectiveLevel() - character.Race->LevelAdjustment + race->LevelAdjustment;
-        if (levels > 20) {
+        if (levels > MaxLevels) {
             UserInterface().ShowMessage("This race costs several levels to have, which would take you over "
                                         "the 20 maximum. Please remove " +
-                                        std::to_string(levels - 20) +
+                                        std::to_string(levels - MaxLevels) +
                                         " character level(s) before selecting this race.");
-            FRaceSelector->setCurrentIndex(
-                FRaceSelector->findData(QVariant::fromValue(static_cast<void*>(character.Race))));
+            FRaceSelector->setCurrentIndex(FRaceSelector->findData(ObjectData(character.Race)));
             return;
         }
     }
@@ -89,9 +270,44 @@ void TDefaultPage::RaceSelectorChange() {
     FWizard.UpdateAll();
 }
 
-void TDefaultPage::FillAlignments() {}
+void TDefaultPage::SpeedButton8Click() {
+    if (FRaceSelector->count() == 0) return;
+    FRaceSelector->setCurrentIndex(Random::Below(FRaceSelector->count()));
+    RaceSelectorChange();
+}
 
-void TDefaultPage::AlignmentChange() {}
+void TDefaultPage::FillAlignments() {
+    const QVariant remembered = FAlignment->currentIndex() >= 0 ? FAlignment->currentData() : QVariant();
+    FAlignment->clear();
+    for (int k = 0; k < 9; ++k)
+        if (!FWizard.Character().AlignmentForbidden(k)) FAlignment->addItem(AlignmentNames[k], 2 << k);
+    const int index = remembered.isValid() ? FAlignment->findData(remembered) : -1;
+    FAlignment->setCurrentIndex(index >= 0 ? index : std::min(0, FAlignment->count() - 1));
+    AlignmentChange();
+}
+
+void TDefaultPage::AlignmentChange() {
+    if (FAlignment->currentIndex() >= 0) FWizard.Character().Alignment = FAlignment->currentData().toInt();
+}
+
+void TDefaultPage::SpeedButton9Click() {
+    if (FAlignment->count() == 0) return;
+    FAlignment->setCurrentIndex(Random::Below(FAlignment->count()));
+    AlignmentChange();
+}
+
+void TDefaultPage::GenderSelectorChange() {
+    if (FGenderSelector->currentIndex() < 0) return;
+    FWizard.Character().Gender = FGenderSelector->currentIndex();
+    FWizard.UpdateAll();
+}
+
+void TDefaultPage::SpeedButton1Click() {
+    // Male or female alike; neuter one time in five hundred.
+    FGenderSelector->setCurrentIndex(Random::Below(FGenderSelector->count() - 1));
+    if (Random::Below(500) == 1) FGenderSelector->setCurrentIndex(2);
+    GenderSelectorChange();
+}
 
 void TDefaultPage::ResetGender() { FGenderSelector->setCurrentIndex(0); }
 
@@ -100,18 +316,141 @@ void TDefaultPage::ShowCharacter() {
     const QString name = FromAnsi(character.GetName());
     if (FName->text() != name) FName->setText(name);
     FGenderSelector->setCurrentIndex(std::clamp(character.Gender, 0, 2));
+    const int alignment = FAlignment->findData(character.Alignment);
+    FAlignment->setCurrentIndex(alignment >= 0 ? alignment : std::min(0, FAlignment->count() - 1));
     if (character.Race) {
-        const int index = FRaceSelector->findData(QVariant::fromValue(static_cast<void*>(character.Race)));
+        const int index = FRaceSelector->findData(ObjectData(character.Race));
         if (index >= 0) FRaceSelector->setCurrentIndex(index);
     }
+    FClasses->Invalidate();
 }
 
 void TDefaultPage::ShowLevelNumber() {
     FShowLevel->setText(QString::number(FWizard.Character().EffectiveLevel()));
 }
 
-void TDefaultPage::FillHitPointGrid() {}
-
 void TDefaultPage::FocusName() {
     if (FName->isVisible() && FName->isEnabled()) FName->setFocus();
+}
+
+// ---- Class levels
+
+void TDefaultPage::AvailableClassesSelect(TBaseClass* baseClass) {
+    if (!baseClass) return;
+    TCharacter& character = FWizard.Character();
+    if (CheckClassLevel(character, *baseClass).Verdict != TCheckResult::TVerdict::Allowed) return;
+    if (TTrainedClass* taken = character.Classes.FindByBaseClass(baseClass)) {
+        // The class's own maximum only stops the adjuster, not a click here.
+        taken->SetValue(taken->Level + 1);
+        FWizard.UpdateAll();
+    } else {
+        std::string improved;
+        if (ImprovesSpellcasting(*baseClass)) {
+            const std::optional<std::string> chosen =
+                TBaseClassSelect::Choose(window(), SpellcastingClassNames(character));
+            if (!chosen) return;
+            improved = *chosen;
+        }
+        TTrainedClass* trained = character.AddClass(baseClass);
+        trained->ImageIndex = baseClass->ImageIndex;
+        trained->AdvancedClassName = improved;
+        // The first level of a new character gets the full hit die.
+        if (character.Classes.Count() == 1 && trained->Level == 1)
+            trained->HitPointRolls[1] = baseClass->HitDie;
+    }
+    FClasses->Invalidate();
+    FWizard.FillClassSelector();
+    QApplication::processEvents();
+    FWizard.UpdateAll();
+    FWizard.UpdateSkillPoints();
+}
+
+void TDefaultPage::SpeedButton10Click() {
+    const TBaseClassList& classes = FWizard.World().Classes;
+    if (classes.IsEmpty()) return;
+    // The campaign's last class is never drawn.
+    AvailableClassesSelect(classes[Random::Below(classes.Count() - 1)]);
+}
+
+void TDefaultPage::ClassesMax(TPrimalDNDObject* item, bool& atMax) {
+    auto* trained = dynamic_cast<TTrainedClass*>(item);
+    if (!trained || !trained->BaseClass) return;
+    ShowUnmetRequirement("");
+    if (trained->Level == trained->BaseClass->MaxClassLevels) {
+        atMax = true;
+        ShowUnmetRequirement("This class cannot raise above level " +
+                             std::to_string(trained->BaseClass->MaxClassLevels));
+    } else if (FWizard.Character().EffectiveLevel() == MaxLevels) {
+        atMax = true;
+        ShowUnmetRequirement(LevelCap);
+    }
+}
+
+void TDefaultPage::ClassesDecrease(TPrimalDNDObject* item) {
+    auto* trained = dynamic_cast<TTrainedClass*>(item);
+    if (!trained) return;
+    if (trained->Level != 1) {
+        FWizard.UpdateAll();
+        return;
+    }
+    for (const TTrainedClass* other : FWizard.Character().Classes)
+        if (SameTextIgnoringCase(other->AdvancedClassName, trained->GetName())) {
+            UserInterface().ShowMessage("The " + other->GetName() + " requires this class. Please remote " +
+                                        other->GetName() + " first.");
+            return;
+        }
+    // Removing the entry shortens the list, so the list box lowers nothing after this.
+    delete trained;
+    FWizard.FillClassSelector();
+    FWizard.UpdateAll();
+}
+
+void TDefaultPage::ClassesPaint(TDNDListBox* sender, const QRect& rect, TPrimalDNDObject* item) {
+    auto* trained = dynamic_cast<TTrainedClass*>(item);
+    QPainter* canvas = sender->Canvass();
+    if (!trained || trained->AdvancedClassName.empty() || !canvas) return;
+    canvas->save();
+    QFont small = canvas->font();
+    small.setPointSize(7);
+    canvas->setFont(small);
+    canvas->setPen(QColor(0x00, 0x00, 0x55));
+    // `rect` is the number column; the name of the improved class ends 35 pixels left of its right edge.
+    const int right = rect.right() - 35;
+    canvas->drawText(QRect(0, rect.top(), std::max(0, right), rect.height()),
+                     Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
+                     FromAnsi(trained->AdvancedClassName));
+    canvas->restore();
+}
+
+// ---- Hit points
+
+void TDefaultPage::FillHitPointGrid() {
+    int p = 0;
+    for (const TTrainedClass* trained : FWizard.Character().Classes)
+        for (int level = 1; level <= std::min(trained->Level, MaxLevels) && p < GridRows * GridColumns;
+             ++level, ++p)
+            FHpShow->item(p / GridColumns, p % GridColumns)
+                ->setText("+" + QString::number(trained->HitPointRolls[static_cast<size_t>(level)]));
+    for (; p < GridRows * GridColumns; ++p)
+        FHpShow->item(p / GridColumns, p % GridColumns)->setText(QString());
+}
+
+void TDefaultPage::HpShowClick(int row, int column) {
+    TCharacter& character = FWizard.Character();
+    const int position = GridColumns * row + column;
+    const int32_t value = character.LevelHitPoints(position + 1);
+    if (value <= 0) return;
+    const auto [trained, level] = LevelAtPosition(character, position);
+    if (!trained || !trained->BaseClass) return;
+    const int hitDie = trained->BaseClass->HitDie;
+    const QString info = FromAnsi(trained->GetName()) + QString(" (lvl %1, 1-%2 hp)").arg(level).arg(hitDie);
+    const std::optional<int> edited = THpEdit::Edit(window(), value, hitDie, info);
+    if (!edited) return;
+    character.SetLevelHitPoints(position + 1, *edited);
+    FWizard.UpdateAll();
+}
+
+bool TDefaultPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FHpShow->viewport() && event->type() == QEvent::MouseMove) FWizard.SetStatus(HpHint);
+    return TWizardPage::eventFilter(watched, event);
 }

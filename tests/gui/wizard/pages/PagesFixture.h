@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "campaign/World.h"
+#include "engine/Character.h"
+#include "engine/ProgramFolders.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/wizard/Main.h"
+#include "model/Classes.h"
+#include "model/Hint.h"
+#include "model/Races.h"
+#include "model/Random.h"
+#include "model/UserInterface.h"
+#include "support/Campaign.h"
+
+// The real main window over a small campaign written into a program folder of its own: Human and
+// Drow (level adjustment 2); Fighter (d10), Wizard (d4, casts), Rogue (d6), Limited (d8, at most 10
+// levels), Archmage (improves a caster), Mystic (asks, then needs 3rd-level arcane spells),
+// Chaotic (no lawful alignment) and, last, Zealot.
+class TPagesFixture {
+public:
+    void SetUpProgram() {
+        QVERIFY(FTemp.isValid());
+        FProgram = std::filesystem::path(FTemp.path().toStdString()) / "program";
+        std::filesystem::create_directories(FProgram / "campaigns");
+        WriteCampaign(FProgram / "campaigns" / "corerules.vw3");
+        SetProgramFolder(FProgram);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FTemp.path() + "/settings");
+    }
+    void TearDownProgram() { SetProgramFolder({}); }
+
+    void ResetGlobals() {
+        FUi = TScriptedUserInterface();
+        SetUserInterface(&FUi);
+        FDialogs = TScriptedFileDialogs();
+        SetFileDialogs(&FDialogs);
+        QSettings("Vessmark3e").clear();
+        QSettings("Vessmark3e").setValue("CharPreview", false);
+        QSettings("Vessmark3e").setValue("CharPreviewX", 0);
+        QSettings("Vessmark3e").setValue("CharPreviewY", 0);
+        ShowUnmetRequirement("");
+        SuppressRequirementHint = false;
+    }
+    void Stop() {
+        FMain.reset();
+        FWorld.reset();
+        SetUserInterface(nullptr);
+        SetFileDialogs(nullptr);
+    }
+
+    void Start() {
+        FMain.reset();
+        FWorld = std::make_unique<TWorld>();
+        FMain = std::make_unique<TMain>(*FWorld);
+        FMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FMain.get()));
+        Random::Seed(7);
+    }
+
+    TCharacter& Character() { return FMain->Character(); }
+    TBaseClass* Class(const char* name) { return FWorld->FindClass(name); }
+    // Adds levels straight to the character, as a loaded file would have them.
+    TTrainedClass* Give(const char* name, int levels) {
+        TTrainedClass* trained = Character().AddClass(Class(name));
+        trained->SetValue(levels);
+        FMain->FillClassSelector();
+        FMain->UpdateAll();
+        return trained;
+    }
+
+    template <class T> T* Find(const char* page, const QString& name) {
+        QWidget* owner = FMain->findChild<QWidget*>(page);
+        T* widget = owner ? owner->findChild<T*>(name) : nullptr;
+        if (!widget) qFatal("no widget %s on %s", qPrintable(name), page);
+        return widget;
+    }
+
+    QTemporaryDir FTemp;
+    std::filesystem::path FProgram;
+    TScriptedUserInterface FUi;
+    TScriptedFileDialogs FDialogs;
+    std::unique_ptr<TWorld> FWorld;
+    std::unique_ptr<TMain> FMain;
+
+private:
+    static void WriteCampaign(const std::filesystem::path& file) {
+        using namespace testcampaign;
+        TWorld world;
+        world.CampaignName = "Pages";
+        AddRace(world, "Human");
+        AddRace(world, "Drow")->LevelAdjustment = 2;
+        AddClass(world, "Fighter", 10, Bab::Full, GoodFort, 2)->MaxClassLevels = 20;
+        TBaseClass* wizard = AddClass(world, "Wizard", 4, Bab::Half, GoodWill, 2);
+        SetSpellsPerDay(*wizard, FullCasterSpells);
+        AddClass(world, "Rogue", 6, Bab::ThreeQuarter, GoodRef, 8);
+        AddClass(world, "Limited", 8, Bab::Full, GoodFort, 2)->MaxClassLevels = 10;
+        TBaseClass* archmage = AddClass(world, "Archmage", 4, Bab::Half, GoodWill, 2);
+        for (int32_t level = 1; level <= 20; ++level)
+            archmage->Levels(level).OtherPoints.SetBonusCasterLevels(1);
+        AddClass(world, "Mystic", 6, Bab::Half, GoodWill, 2)->PrestigeScript = {
+            "special Only the chosen may enter.", "arcane 3"};
+        // Lawful Good, Lawful Neutral and Lawful Evil are bits 0, 3 and 6.
+        AddClass(world, "Chaotic", 12, Bab::Full, GoodFort, 4)->ProhibitedAlignments = 1 | 8 | 64;
+        AddClass(world, "Zealot", 8, Bab::ThreeQuarter, GoodFort, 2);
+        world.SaveToFile(file);
+    }
+};
