@@ -143,8 +143,10 @@ void TFeatsPage::UpdateFeatLists() {
         }
         FBonusFeatsLearned->SetList(&FSelectedClass->BonusFeats);
     } else {
+        // The class these lists showed may be gone: drop every list of it before repainting.
         FFeatSelector->SetList(nullptr);
         FBonusFeatSelector->SetList(nullptr);
+        FBonusFeatsLearned->SetList(nullptr);
         if (FSelectableClassAbilities) {
             FFreeClassAbilityList->SetList(nullptr);
             FChosenClassAbilities->SetList(nullptr);
