@@ -41,22 +41,32 @@ struct TProgramFolder {
     ~TProgramFolder() { SetProgramFolder({}); }
 };
 
+// The main window shown on a campaign at full scale in a program folder of its own. The character
+// is left unmodified and unwired at the end, so closing asks nothing.
+struct TFullScaleWindow {
+    QApplication App{Argc, Argv};
+    TProgramFolder Folder{nullptr};
+    TWorld World;
+    TMain Main{(fullcampaign::BuildCampaign(World), World)};
+
+    TFullScaleWindow() { Main.show(); }
+    ~TFullScaleWindow() {
+        Main.Character().Modified = false;
+        Main.Character().OnChange = nullptr;
+    }
+};
+
 // UpdateAll for a level-20 character of three classes on a campaign at full scale, every page
 // present and the preview window open.
 void UpdateAll(benchmark::State& state) {
-    QApplication app(Argc, Argv);
-    TProgramFolder folder(nullptr);
-    TWorld world;
-    fullcampaign::BuildCampaign(world);
-    TMain main(world);
-    main.show();
+    TFullScaleWindow window;
+    TWorld& world = window.World;
+    TMain& main = window.Main;
     fullcampaign::BuildCharacter(world, main.Character());
     main.FillClassSelector();
     main.ShowPreview(true);
     for (auto _ : state)
         main.UpdateAll();
-    main.Character().Modified = false;
-    main.Character().OnChange = nullptr;
 }
 BENCHMARK(UpdateAll)->Unit(benchmark::kMillisecond);
 
@@ -64,12 +74,9 @@ BENCHMARK(UpdateAll)->Unit(benchmark::kMillisecond);
 // the size of all its items):
 // each item type, plain and magical, and the visible rows painted after each fill.
 void ShopRefill(benchmark::State& state) {
-    QApplication app(Argc, Argv);
-    TProgramFolder folder(nullptr);
-    TWorld world;
-    fullcampaign::BuildCampaign(world);
-    TMain main(world);
-    main.show();
+    TFullScaleWindow window;
+    TWorld& world = window.World;
+    TMain& main = window.Main;
     auto* shop = main.findChild<TShopPage*>("ShopPage");
     auto* type = shop->findChild<QComboBox*>("ItemType");
     auto* magical = shop->findChild<QComboBox*>("ItemMagical");
@@ -88,20 +95,15 @@ void ShopRefill(benchmark::State& state) {
             }
     }
     if (items != int64_t(state.iterations()) * world.Items.Count()) state.SkipWithError("not every item");
-    main.Character().Modified = false;
-    main.Character().OnChange = nullptr;
 }
 BENCHMARK(ShopRefill)->Unit(benchmark::kMillisecond);
 
 // Entering the "Spells" page for an arcane caster of level 20 on a campaign at full scale: the
 // spellbooks, both filters, the available list and the grid.
 void EnterSpellsPage(benchmark::State& state) {
-    QApplication app(Argc, Argv);
-    TProgramFolder folder(nullptr);
-    TWorld world;
-    fullcampaign::BuildCampaign(world);
-    TMain main(world);
-    main.show();
+    TFullScaleWindow window;
+    TWorld& world = window.World;
+    TMain& main = window.Main;
     TCharacter& character = main.Character();
     character.SetRace(world.Races[0]);
     TTrainedClass* wizard = character.AddClass(world.FindClass("Class 3"));
@@ -118,8 +120,6 @@ void EnterSpellsPage(benchmark::State& state) {
         state.ResumeTiming();
         main.SelectPage(PageSpells);
     }
-    character.Modified = false;
-    character.OnChange = nullptr;
 }
 BENCHMARK(EnterSpellsPage)->Unit(benchmark::kMillisecond);
 
@@ -127,12 +127,9 @@ BENCHMARK(EnterSpellsPage)->Unit(benchmark::kMillisecond);
 // character of the full-scale campaign: a first level of a new class (`state.range(0)` 0) or one
 // more level of a class taken (1). The level is taken away again outside the timing.
 void AddClassLevel(benchmark::State& state) {
-    QApplication app(Argc, Argv);
-    TProgramFolder folder(nullptr);
-    TWorld world;
-    fullcampaign::BuildCampaign(world);
-    TMain main(world);
-    main.show();
+    TFullScaleWindow window;
+    TWorld& world = window.World;
+    TMain& main = window.Main;
     TCharacter& character = main.Character();
     fullcampaign::BuildCharacter(world, character);
     character.Classes[2]->SetLevel(3);
@@ -158,8 +155,6 @@ void AddClassLevel(benchmark::State& state) {
         main.UpdateAll();
         state.ResumeTiming();
     }
-    character.Modified = false;
-    character.OnChange = nullptr;
 }
 BENCHMARK(AddClassLevel)->Arg(0)->Arg(1)->ArgName("raise")->Unit(benchmark::kMillisecond);
 

@@ -341,7 +341,7 @@ def difference(now, before):
     return [a - b for a, b in zip(now, before)]
 
 
-def class_levels(db, name, spec):
+def class_levels(db, name, table):
     rows = class_rows(db, name)
     features = feature_texts(db.execute("select full_text from class where name = ?",
                                         (name,)).fetchone()[0])
@@ -349,7 +349,7 @@ def class_levels(db, name, spec):
     prev = {"ToHit": [-1] * 5, "Arcane": [-1] * 10, "KnownArcane": [-1] * 10,
             "saves": [0, 0, 0], "ac": 0}
     groups = {}
-    extra = spec.get("Levels", {})
+    extra = table.get("Levels", {})
     for row in rows:
         lvl = int(row["level"])
         attacks = table_vector(bonus_number(row["base_attack_bonus"]), 5)
@@ -367,7 +367,7 @@ def class_levels(db, name, spec):
             other["ToHit"] = trim(difference(attacks, prev["ToHit"]))
             other["Arcane"] = trim(difference(slots, prev["Arcane"]))
             other["KnownArcane"] = trim(difference(known, prev["KnownArcane"]))
-        other["SkillPoints"] = spec["SkillPoints"]
+        other["SkillPoints"] = table["SkillPoints"]
         if ac - prev["ac"]:
             other["GeneralAC"] = ac - prev["ac"]
         caster = (row["caster_level"] or "").strip()
@@ -474,37 +474,37 @@ def convert_classes(db, skills, feats, weapons):
     skill_names = [s["Name"] for s in skills]
     all_feats = [f["Name"] for f in feats]
     classes = []
-    for name, spec in T.CLASSES.items():
+    for name, table in T.CLASSES.items():
         row = rows[name]
-        levels, count = class_levels(db, name, spec)
+        levels, count = class_levels(db, name, table)
         own = class_skills(row["class_skills"], skill_names)
-        automatic = weapon_names(spec.get("Weapons", []), weapons)
+        automatic = weapon_names(table.get("Weapons", []), weapons)
         trainable = [w["Name"] for w in weapons if w["Name"] not in automatic]
         prestige = row["type"] == "prestige"
         text = html_to_text(row["full_text"])
-        fields = dict(spec.get("Fields", {}))
+        fields = dict(table.get("Fields", {}))
         classes.append(entry(
-            name, ICON(spec["Icon"]),
-            OtherPoints=spec.get("OtherPoints"),
-            AutomaticFeats=feat_list(spec.get("Feats", [])),
+            name, ICON(table["Icon"]),
+            OtherPoints=table.get("OtherPoints"),
+            AutomaticFeats=feat_list(table.get("Feats", [])),
             SelectableFeats=feat_list(all_feats),
-            SelectableBonusFeats=feat_list(bonus_feats(spec, feats)),
-            AutomaticLanguages=spec.get("AutomaticLanguages", []),
-            SelectableLanguages=spec.get("SelectableLanguages", []),
+            SelectableBonusFeats=feat_list(bonus_feats(table, feats)),
+            AutomaticLanguages=table.get("AutomaticLanguages", []),
+            SelectableLanguages=table.get("SelectableLanguages", []),
             AutomaticWeapons=automatic,
             TrainableWeapons=trainable,
-            Prerequisites=spec.get("Prerequisites"),
+            Prerequisites=table.get("Prerequisites"),
             CrossClassSkills=[s for s in skill_names if s not in own],
             ClassSkills=own,
             Levels=levels,
-            CastingAbility=ABILITY_NAMES[spec.get("CastingAbility", "Str")],
+            CastingAbility=ABILITY_NAMES[table.get("CastingAbility", "Str")],
             ProhibitedAlignments=alignment_mask(row["alignment"]),
             HitDie=int(row["hit_die"].lstrip("d")),
-            GoldDice=spec.get("Gold", (0, 0, 0))[0], GoldDieSize=spec.get("Gold", (0, 0, 0))[1],
-            GoldMultiplier=spec.get("Gold", (0, 0, 0))[2],
+            GoldDice=table.get("Gold", (0, 0, 0))[0], GoldDieSize=table.get("Gold", (0, 0, 0))[1],
+            GoldMultiplier=table.get("Gold", (0, 0, 0))[2],
             MaxClassLevels=count if prestige else 0,
-            AllowedRaces=spec.get("AllowedRaces", ""),
-            PrestigeScript=spec.get("Script", []),
+            AllowedRaces=table.get("AllowedRaces", ""),
+            PrestigeScript=table.get("Script", []),
             Description=text,
             **fields))
         if classes[-1].get("CastingAbility") == "STR":
@@ -513,14 +513,14 @@ def convert_classes(db, skills, feats, weapons):
     return classes
 
 
-def bonus_feats(spec, feats):
-    kind = spec.get("BonusFeats")
+def bonus_feats(table, feats):
+    kind = table.get("BonusFeats")
     if kind == "fighter":
         return sorted(T.FIGHTER_BONUS_FEATS)
     if kind == "wizard":
         return [f["Name"] for f in feats if f["ImageIndex"] in (ICON("book-storm"), ICON("crafting"))
                 or f["Name"] == "Spell Mastery"]
-    return spec.get("BonusFeatList", [])
+    return table.get("BonusFeatList", [])
 
 
 # ---------------------------------------------------------------- checks

@@ -21,12 +21,12 @@ namespace sheetsamples {
 namespace {
 using namespace testcampaign;
 
-struct TSkillSpec {
+struct TSampleSkill {
     const char* Name;
     int32_t Key;
     bool TrainedOnly;
 };
-const TSkillSpec Skills[] = {
+const TSampleSkill Skills[] = {
     {"Appraise", 3, false},
     {"Balance", 1, false},
     {"Bluff", 5, false},
@@ -115,11 +115,11 @@ void Abilities(TBaseClass& cls, std::initializer_list<std::pair<int32_t, const c
 
 void ClassSkills(TWorld& w, TBaseClass& cls, std::initializer_list<const char*> names) {
     std::vector<std::string> own(names.begin(), names.end());
-    for (const TSkillSpec& spec : Skills) {
-        TBaseSkill* skill = w.FindOrCreateSkill(spec.Name);
+    for (const TSampleSkill& sample : Skills) {
+        TBaseSkill* skill = w.FindOrCreateSkill(sample.Name);
         bool isOwn = false;
         for (const std::string& name : own)
-            isOwn = isOwn || name == spec.Name;
+            isOwn = isOwn || name == sample.Name;
         (isOwn ? cls.ClassSkills : cls.CrossClassSkills).Add(skill);
     }
 }
@@ -198,10 +198,10 @@ void BuildCampaign(TWorld& w) {
     w.ResourceGroups = {"Core"};
     for (const char* language : {"Common", "Celestial", "Draconic", "Dwarven", "Elven", "Sylvan"})
         w.FindOrCreateLanguage(language);
-    for (const TSkillSpec& spec : Skills) {
-        TBaseSkill* skill = w.FindOrCreateSkill(spec.Name);
-        skill->KeyAbility = spec.Key;
-        skill->TrainedOnly = spec.TrainedOnly;
+    for (const TSampleSkill& sample : Skills) {
+        TBaseSkill* skill = w.FindOrCreateSkill(sample.Name);
+        skill->KeyAbility = sample.Key;
+        skill->TrainedOnly = sample.TrainedOnly;
     }
     w.FindOrCreateSkill("Craft")->SubSkills = {"Alchemy", "Armorsmithing", "Weaponsmithing"};
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "gui/wizard/pages/PagesFixture.h"
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
@@ -133,11 +134,7 @@ class ClassOptionPagesTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(FTemp.isValid());
-        FProgram = std::filesystem::path(FTemp.path().toStdString()) / "program";
-        std::filesystem::create_directories(FProgram / "campaigns");
-        WriteCampaign(FProgram / "campaigns" / "corerules.vw3");
-        SetProgramFolder(FProgram);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FTemp.path() + "/settings");
+        FProgram = SetUpTestProgram(FTemp, WriteCampaign);
     }
     void cleanupTestCase() { SetProgramFolder({}); }
 

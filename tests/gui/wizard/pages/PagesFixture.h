@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "campaign/World.h"
@@ -18,6 +19,19 @@
 #include "model/UserInterface.h"
 #include "support/Campaign.h"
 
+// Makes a program folder inside `temp`, with settings beside it, whose default campaign
+// `writeCampaign` writes; returns the folder.
+inline std::filesystem::path
+SetUpTestProgram(const QTemporaryDir& temp,
+                 const std::function<void(const std::filesystem::path&)>& writeCampaign) {
+    const std::filesystem::path program = std::filesystem::path(temp.path().toStdString()) / "program";
+    std::filesystem::create_directories(program / "campaigns");
+    writeCampaign(program / "campaigns" / "corerules.vw3");
+    SetProgramFolder(program);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path() + "/settings");
+    return program;
+}
+
 // The real main window over a small campaign written into a program folder of its own: Human and
 // Drow (level adjustment 2); Fighter (d10), Wizard (d4, casts), Rogue (d6), Limited (d8, at most 10
 // levels), Archmage (improves a caster), Mystic (asks, then needs 3rd-level arcane spells),
@@ -26,11 +40,7 @@ class TPagesFixture {
 public:
     void SetUpProgram() {
         QVERIFY(FTemp.isValid());
-        FProgram = std::filesystem::path(FTemp.path().toStdString()) / "program";
-        std::filesystem::create_directories(FProgram / "campaigns");
-        WriteCampaign(FProgram / "campaigns" / "corerules.vw3");
-        SetProgramFolder(FProgram);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FTemp.path() + "/settings");
+        FProgram = SetUpTestProgram(FTemp, WriteCampaign);
     }
     void TearDownProgram() { SetProgramFolder({}); }
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "gui/wizard/pages/PagesFixture.h"
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
@@ -83,11 +84,7 @@ class ShopEquipTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(FTemp.isValid());
-        FProgram = std::filesystem::path(FTemp.path().toStdString()) / "program";
-        std::filesystem::create_directories(FProgram / "campaigns");
-        WriteCampaign(FProgram / "campaigns" / "corerules.vw3");
-        SetProgramFolder(FProgram);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FTemp.path() + "/settings");
+        FProgram = SetUpTestProgram(FTemp, WriteCampaign);
     }
     void cleanupTestCase() { SetProgramFolder({}); }
 

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "gui/wizard/pages/PagesFixture.h"
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
@@ -104,11 +105,7 @@ class SpellsPageTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(FTemp.isValid());
-        FProgram = std::filesystem::path(FTemp.path().toStdString()) / "program";
-        std::filesystem::create_directories(FProgram / "campaigns");
-        WriteCampaign(FProgram / "campaigns" / "corerules.vw3");
-        SetProgramFolder(FProgram);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FTemp.path() + "/settings");
+        FProgram = SetUpTestProgram(FTemp, WriteCampaign);
     }
     void cleanupTestCase() { SetProgramFolder({}); }
     void init() {
