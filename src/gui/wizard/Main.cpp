@@ -1,5 +1,7 @@
 #include "gui/wizard/Main.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -821,9 +823,29 @@ void TMain::ShowPreview(bool visible) {
     QPoint place(FPreviewLeft, FPreviewTop);
     if (place.y() == 0) place.setY(y() + 64);
     if (place.x() == 0) place.setX(x() + 64);
-    FPreview->move(place);
     FPreview->UpdateFrom(*FCharacter);
+    FPreview->move(place);
     FPreview->show();
+    // Placed once more now that it has its frame.
+    FPreview->move(PlaceOnScreen(place));
+}
+
+// Below a tall window on a small screen, or remembered from another screen layout, the preview
+// can open partly out of sight: then it goes beside the main window if it fits there. One whose
+// title bar is out of sight cannot be dragged back, so it is pulled onto the screen.
+QPoint TMain::PlaceOnScreen(QPoint place) const {
+    const QScreen* shown = screen();
+    if (!shown) return place;
+    const QRect room = shown->availableGeometry();
+    const QSize size = FPreview->frameGeometry().size();
+    if (room.contains(QRect(place, size))) return place;
+    const QRect main = frameGeometry();
+    for (const QPoint beside :
+         {QPoint(main.right() + 1, main.top()), QPoint(main.left() - size.width(), main.top())})
+        if (room.contains(QRect(beside, size))) return beside;
+    if (room.contains(QRect(place, QSize(std::min(size.width(), 100), 30)))) return place;
+    return {std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())),
+            std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()))};
 }
 
 void TMain::ShowCharacterPreviewClick() {

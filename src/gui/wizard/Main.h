@@ -93,6 +93,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPoint PlaceOnScreen(QPoint place) const;
     void BuildUi();
     void BuildMenus();
     QWidget* BuildNavigation();

@@ -187,6 +187,17 @@ private slots:
         QCOMPARE(Action("ShowCharacterPreview")->isChecked(), room);
     }
 
+    void aPreviewPlaceOffTheScreenIsPulledBackOnIt() {
+        QSettings settings("Vessmark3e");
+        settings.setValue("CharPreview", true);
+        settings.setValue("CharPreviewX", 20000);
+        settings.setValue("CharPreviewY", -20000);
+        Start();
+        TPreview* preview = FMain->PreviewWindow();
+        QVERIFY(preview);
+        QVERIFY(FMain->screen()->availableGeometry().contains(preview->frameGeometry()));
+    }
+
     void menusHaveTheirCaptionsAndShortcuts_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
