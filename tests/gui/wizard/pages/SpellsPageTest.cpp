@@ -1,17 +1,18 @@
 // The "Spells" page, driven through the real main window by object name.
 #include <QComboBox>
+#include <QLabel>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
-#include "gui/wizard/pages/PagesFixture.h"
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/Main.h"
+#include "gui/wizard/pages/PagesFixture.h"
 #include "gui/wizard/pages/SpellsPage.h"
 #include "model/Domains.h"
 #include "model/Hint.h"
@@ -289,6 +290,57 @@ private slots:
         FMain->SelectPage(PageFinished);
         FMain->SelectPage(PageSpells);
         QCOMPARE(Names(known), QStringList({"Bless", "Cure Wounds", "Flame Strike", "Light"}));
+    }
+
+    // Both lists describe the spell under the mouse in the status line, as the other pages' lists do.
+    void mouseOverShowsTheSpellsDescription() {
+        Take("Wizard", 5);
+        FMain->SelectPage(PageSpells);
+        FWorld->FindSpell("Light")->SetDescription("A torch without a torch.");
+        FWorld->FindSpell("Haste")->SetDescription("Everything faster.");
+        auto* available = Find<TDNDListBox>("AvailableSpells");
+        auto* status = Find<QLabel>("Panel7");
+        QTest::mouseMove(available->viewport(), available->RowRect(0).center());
+        QCOMPARE(Names(available), QStringList({"Light"}));
+        QCOMPARE(status->text(), QString("A torch without a torch."));
+        Find<QComboBox>("SpellLevelSelector")->setCurrentIndex(3);
+        ClickRow(available, "Haste");
+        auto* known = Find<TDNDListBox>("TrainedSpells");
+        QTest::mouseMove(known->viewport(), known->RowRect(0).center() + QPoint(1, 0));
+        QCOMPARE(status->text(), QString("Everything faster."));
+    }
+
+    // A full refresh (after learning) and a specialisation change refill the school and domain
+    // filters: an entry still offered stays selected, a prohibited one falls back to "All" and the
+    // list follows.
+    void theFiltersKeepAValidSelection() {
+        Take("Wizard", 5);
+        FMain->SelectPage(PageSpells);
+        auto* schools = Find<QComboBox>("SpellSchoolSelector");
+        auto* domains = Find<QComboBox>("DomainSelector");
+        auto* available = Find<TDNDListBox>("AvailableSpells");
+        Find<QComboBox>("SpellLevelSelector")->setCurrentIndex(3);
+        domains->setCurrentIndex(domains->findText("Fire"));
+        schools->setCurrentIndex(schools->findText("Evocation"));
+        QCOMPARE(Names(available), QStringList({"Fireball"}));
+        ClickRow(available, "Fireball");
+        QCOMPARE(schools->currentText(), QString("Evocation"));
+        QCOMPARE(domains->currentText(), QString("Fire"));
+        QCOMPARE(Names(available), QStringList({"Fireball"}));
+
+        domains->setCurrentIndex(0);
+        FMain->SelectPage(PageMagic);
+        auto* specialise = Find<QComboBox>("SpecializeSelect");
+        specialise->setCurrentIndex(specialise->findText("Conjuration"));
+        emit specialise->activated(specialise->currentIndex());
+        QCOMPARE(schools->currentText(), QString("Evocation")); // "Abjuration, Enchantment" prohibited
+        auto* prohibited = Find<QComboBox>("ProhibitedSelect");
+        prohibited->setCurrentIndex(prohibited->findText("Enchantment, Evocation"));
+        emit prohibited->activated(prohibited->currentIndex());
+        QCOMPARE(FMain->Character().ProhibitedSchool, std::string("Enchantment, Evocation"));
+        QCOMPARE(schools->currentText(), QString("All"));
+        QCOMPARE(schools->findText("Evocation"), -1);
+        QCOMPARE(Names(available), QStringList({"Haste"}));
     }
 
     void aNewCharacterResetsTheFilters() {
