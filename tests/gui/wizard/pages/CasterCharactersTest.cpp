@@ -6,27 +6,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
-#include "campaign/World.h"
-#include "engine/Character.h"
-#include "engine/ProgramFolders.h"
-#include "gui/common/FileDialogs.h"
-#include "gui/widgets/DNDListBox.h"
-#include "gui/wizard/Main.h"
-#include "model/Classes.h"
-#include "model/Hint.h"
-#include "model/Random.h"
+#include "gui/wizard/pages/PagesFixture.h"
 #include "model/Spells.h"
-#include "model/UserInterface.h"
 
 namespace {
 struct TCaster {
@@ -42,13 +30,6 @@ struct TCaster {
     QStringList Castable, Known, DC;
 };
 
-QStringList Names(const TDNDListBox* box) {
-    QStringList names;
-    for (int32_t i = 0; i < box->Count(); ++i)
-        names << QString::fromStdString(box->Item(i)->GetName());
-    return names;
-}
-
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
@@ -57,45 +38,30 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 } // namespace
 
-class CasterCharactersTest : public QObject {
+class CasterCharactersTest : public QObject, public TPagesFixture {
     Q_OBJECT
 private slots:
     void initTestCase() {
         QVERIFY(FTemp.isValid());
         // VESSMARK_KEEP keeps the program folder, with the characters and sheets, to look at.
         FTemp.setAutoRemove(qEnvironmentVariableIsEmpty("VESSMARK_KEEP"));
-        FProgram = std::filesystem::path(FTemp.path().toStdString()) / "program";
-        std::filesystem::create_directories(FProgram / "campaigns");
-        std::filesystem::create_directories(FProgram / "characters");
-        std::filesystem::create_directories(FProgram / "charactersheets");
-        std::filesystem::copy_file(VESSMARK_CORERULES, FProgram / "campaigns" / "corerules.vw3");
+        FProgram = SetUpTestProgram(FTemp, [](const std::filesystem::path& file) {
+            std::filesystem::copy_file(VESSMARK_CORERULES, file);
+        });
+        for (const char* folder : {"characters", "charactersheets"})
+            std::filesystem::create_directories(FProgram / folder);
         std::filesystem::copy(std::filesystem::path(VESSMARK_DATA_DIR) / "templates", FProgram / "templates",
                               std::filesystem::copy_options::recursive);
-        SetProgramFolder(FProgram);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FTemp.path() + "/settings");
         if (!FTemp.autoRemove()) qInfo("program folder kept: %s", qPrintable(FTemp.path()));
     }
-    void cleanupTestCase() { SetProgramFolder({}); }
+    void cleanupTestCase() { TearDownProgram(); }
     void init() {
-        FUi = TScriptedUserInterface();
-        SetUserInterface(&FUi);
-        FDialogs = TScriptedFileDialogs();
-        SetFileDialogs(&FDialogs);
-        QSettings("Vessmark3e").clear();
-        QSettings("Vessmark3e").setValue("CharPreview", false);
-        ShowUnmetRequirement("");
-        Random::Seed(16);
-        FWorld = std::make_unique<TWorld>();
-        FMain = std::make_unique<TMain>(*FWorld);
-        FMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FMain.get()));
+        ResetGlobals();
+        Start();
     }
     void cleanup() {
-        FMain->Character().Modified = false;
-        FMain.reset();
-        FWorld.reset();
-        SetUserInterface(nullptr);
-        SetFileDialogs(nullptr);
+        Character().Modified = false;
+        Stop();
     }
 
     // Cha 15 and the level 4 point make 16 (+3): one bonus spell at levels 1 and 2.
@@ -185,7 +151,7 @@ private:
             ClickRow(available, "Feather Fall");
             QCOMPARE(FUi.Questions.size(), size_t(1));
         }
-        const QStringList learned = Names(known);
+        const QStringList learned = RowNames(known);
         CheckSpellsPage(caster);
 
         // The texts: a rolled story, a trait, typed goals.
@@ -226,7 +192,7 @@ private:
         QCOMPARE(character.Gender, caster.Gender);
         QCOMPARE(Find<QPlainTextEdit>("HistoryTxt")->toPlainText(), story);
         Nav("BtnNav10");
-        QCOMPARE(Names(known), learned);
+        QCOMPARE(RowNames(known), learned);
         CheckSpellsPage(caster);
     }
 
@@ -267,7 +233,7 @@ private:
         Find<QComboBox>("SpellLevelSelector")->setCurrentIndex(1);
         auto* domains = Find<QComboBox>("DomainSelector");
         domains->setCurrentIndex(domains->findText(caster.Domains[0]));
-        QVERIFY(Names(Find<TDNDListBox>("AvailableSpells")).contains("Cure Light Wounds"));
+        QVERIFY(RowNames(Find<TDNDListBox>("AvailableSpells")).contains("Cure Light Wounds"));
         domains->setCurrentIndex(0);
     }
 
@@ -278,28 +244,6 @@ private:
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
-    void ClickRow(TDNDListBox* box, const QString& name) {
-        for (int32_t i = 0; i < box->Count(); ++i)
-            if (QString::fromStdString(box->Item(i)->GetName()) == name) {
-                box->SetTopIndex(i);
-                QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
-                                  box->RowRect(i - box->TopIndex()).center());
-                return;
-            }
-        QFAIL(qPrintable("no row " + name));
-    }
-    template <class T> T* Find(const QString& name) {
-        T* widget = FMain->findChild<T*>(name);
-        if (!widget) qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
-
-    QTemporaryDir FTemp;
-    std::filesystem::path FProgram;
-    TScriptedUserInterface FUi;
-    TScriptedFileDialogs FDialogs;
-    std::unique_ptr<TWorld> FWorld;
-    std::unique_ptr<TMain> FMain;
 };
 
 QTEST_MAIN(CasterCharactersTest)
