@@ -185,6 +185,7 @@ private:
         character.Modified = true;
         FMain->NewCharacter1Click(); // answered OK
         QCOMPARE(character.Classes.Count(), 0);
+        QCOMPARE(Find<QPlainTextEdit>("HistoryTxt")->toPlainText(), story); // a new character keeps them
         FDialogs.SetNextFileName(QString::fromStdString(file.string()));
         FMain->findChild<QAction*>("LoadCharacter1")->trigger();
         QVERIFY(FUi.Messages.empty());
