@@ -10,6 +10,7 @@
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
+#include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/Main.h"
 #include "gui/wizard/pages/DefaultPage.h"
 #include "gui/wizard/pages/ShopPage.h"
@@ -98,21 +99,19 @@ void ShopRefill(benchmark::State& state) {
 }
 BENCHMARK(ShopRefill)->Unit(benchmark::kMillisecond);
 
-// Entering the "Spells" page for an arcane caster of level 20 on a campaign at full scale: the
-// spellbooks, both filters, the available list and the grid.
-void EnterSpellsPage(benchmark::State& state) {
-    TFullScaleWindow window;
-    TWorld& world = window.World;
-    TMain& main = window.Main;
+// Entering the "Spells" page for an arcane caster of level 20 who knows 40 spells: the spellbooks,
+// both filters, the available list and the grid.
+void EnterSpellsPageAs(benchmark::State& state, TWorld& world, TMain& main, const char* className) {
     TCharacter& character = main.Character();
     character.SetRace(world.Races[0]);
-    TTrainedClass* wizard = character.AddClass(world.FindClass("Class 3"));
+    TTrainedClass* wizard = character.AddClass(world.FindClass(className));
     wizard->SetLevel(20);
     for (int32_t i = 0, known = 0; i < world.Spells.Count() && known < 40; ++i)
         if (world.Spells[i]->IsAvailableTo(*wizard)) {
             character.LearnSpell(wizard->BaseClass, world.Spells[i], world.Spells[i]->SpellLevelFor(*wizard));
             ++known;
         }
+    main.FillClassSelector();
     main.UpdateAll();
     for (auto _ : state) {
         state.PauseTiming();
@@ -120,8 +119,30 @@ void EnterSpellsPage(benchmark::State& state) {
         state.ResumeTiming();
         main.SelectPage(PageSpells);
     }
+    if (main.findChild<TDNDListBox*>("AvailableSpells")->Count() == 0)
+        state.SkipWithError("nothing to learn");
+    main.Character().Modified = false;
+}
+
+// On a campaign at full scale.
+void EnterSpellsPage(benchmark::State& state) {
+    TFullScaleWindow window;
+    EnterSpellsPageAs(state, window.World, window.Main, "Class 3");
 }
 BENCHMARK(EnterSpellsPage)->Unit(benchmark::kMillisecond);
+
+// A wizard 20 on the shipped core rules campaign.
+void EnterSpellsPageCoreRules(benchmark::State& state) {
+    QApplication app(Argc, Argv);
+    TProgramFolder folder(nullptr);
+    std::filesystem::copy_file(VESSMARK_CORERULES, folder.Path / "campaigns" / "corerules.vw3");
+    TWorld world;
+    TMain main(world);
+    main.show();
+    if (world.FindClass("Wizard") == nullptr) state.SkipWithError("no core rules campaign");
+    EnterSpellsPageAs(state, world, main, "Wizard");
+}
+BENCHMARK(EnterSpellsPageCoreRules)->Unit(benchmark::kMillisecond);
 
 // A click on a class in "Available Classes" to the end of the full refresh, for a level-19
 // character of the full-scale campaign: a first level of a new class (`state.range(0)` 0) or one

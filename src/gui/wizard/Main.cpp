@@ -52,6 +52,7 @@
 #include "model/Hint.h"
 #include "model/Random.h"
 #include "model/Skills.h"
+#include "model/Spells.h"
 #include "model/UserInterface.h"
 #include "output/HTMLCharacterSheet.h"
 #include "tools/DefaultName.h"
@@ -184,10 +185,7 @@ void TMain::BuildUi() {
     FFinishedPage = new TFinishedPage(*this);
     FFeatsPage->SetClassAbilityLists(FClassPage->SelectableClassAbilities(),
                                      FClassPage->ChosenClassAbilities(), FClassPage->FreeClassAbilityList());
-    FMagicPage->OnSpellFiltersChanged = [this] {
-        FSpellsPage->FillSchoolFilter();
-        FSpellsPage->FillDomainFilter();
-    };
+    FMagicPage->OnSpellFiltersChanged = [this] { FSpellsPage->RefillFilters(); };
     for (QWidget* page : std::initializer_list<QWidget*>{
              FDefaultPage, FAbilitiesPage, FClassPage, FSkillsPage, FFeatsPage, FSpeechPage, FShopPage,
              FEquipPage, FMagicPage, FSpellsPage, FTextPages[0], FTextPages[1], FTextPages[2], FFinishedPage})
@@ -614,6 +612,9 @@ void TMain::ListBoxMouseMove(TPrimalDNDObject* item) {
         return SetStatus(FromAnsi(skill->BaseSkill->GetDescription()));
     if (auto* feat = dynamic_cast<TTrainedFeat*>(item); feat && feat->BaseFeat)
         return SetStatus(FromAnsi(feat->BaseFeat->GetDescription()));
+    // A known or learnable spell carries no text of its own.
+    if (auto* spell = dynamic_cast<TTrainedSpell*>(item); spell && spell->BaseSpell)
+        return SetStatus(FromAnsi(spell->BaseSpell->GetDescription()));
     SetStatus(FromAnsi(item->GetDescription()));
 }
 

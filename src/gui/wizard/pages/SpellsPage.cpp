@@ -15,6 +15,7 @@
 #include "gui/common/AnsiText.h"
 #include "gui/common/IconList.h"
 #include "gui/widgets/DNDListBox.h"
+#include "gui/wizard/pages/PageLists.h"
 #include "model/Arithmetic.h"
 #include "model/Classes.h"
 #include "model/Domains.h"
@@ -39,17 +40,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-TDNDListBox* SpellListBox(QWidget* parent, const char* name, const char* hint) {
-    auto* box = new TDNDListBox(parent);
-    box->setObjectName(name);
-    box->setToolTip(hint);
-    box->SetShowNumberColumn(false);
-    box->SetShowButtons(false);
-    box->SetShowImages(true);
-    box->SetImages(&ProgramIcons());
-    return box;
-}
-
 QComboBox* Filter(QWidget* parent, const char* name, const char* hint) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
@@ -70,8 +60,12 @@ TSpellsPage::~TSpellsPage() {
 }
 
 void TSpellsPage::BuildUi() {
-    FTrainedSpells = SpellListBox(this, "TrainedSpells", "Spells known by your character");
-    FAvailableSpells = SpellListBox(this, "AvailableSpells", "Spells available to your character");
+    FTrainedSpells = MakePageList(FWizard, this, "TrainedSpells", "Spells known by your character");
+    FAvailableSpells = MakePageList(FWizard, this, "AvailableSpells", "Spells available to your character");
+    for (TDNDListBox* list : {FTrainedSpells, FAvailableSpells}) {
+        list->SetShowImages(true);
+        list->SetImages(&ProgramIcons());
+    }
     FSpellSchoolSelector = Filter(this, "SpellSchoolSelector", "Filter on these schools");
     FDomainSelector = Filter(this, "DomainSelector", "Filter on these domains");
     FSpellLevelSelector = Filter(this, "SpellLevelSelector", "Filter on these spell levels");
@@ -195,6 +189,24 @@ void TSpellsPage::FillDomainFilter() {
     }
     FDomainSelector->setCurrentIndex(0);
     FDomainSelector->setMaxVisibleItems(FDomainSelector->count());
+}
+
+void TSpellsPage::RefillFilters() {
+    const QString school = FSpellSchoolSelector->currentText();
+    const QString domain = FDomainSelector->currentText();
+    FillSchoolFilter();
+    FillDomainFilter();
+    // Runs inside every full refresh: a filter the user set stays while it is still offered, and the
+    // list follows when it is not.
+    bool moved = false;
+    for (auto [box, previous] :
+         {std::pair{FSpellSchoolSelector, school}, std::pair{FDomainSelector, domain}}) {
+        const QSignalBlocker blocker(box);
+        const int index = std::max(0, box->findText(previous));
+        box->setCurrentIndex(index);
+        moved = moved || box->currentText() != previous;
+    }
+    if (moved) UpdateSpellsPage();
 }
 
 void TSpellsPage::ResetFilters() {

@@ -22,6 +22,8 @@ public:
     void FillClassSpellbook(TTrainedClass& trainedClass);
     void FillDomainFilter();
     void FillSchoolFilter();
+    // After a specialisation change: both filters refilled, each keeping its entry while offered.
+    void RefillFilters();
     // Attaches the lists and fills the grid.
     void UpdateSpellsPage();
     // A new character: SpellSchoolSelector, DomainSelector, SpellLevelSelector at their first entries.

@@ -11,6 +11,7 @@
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
 #include "gui/common/FileDialogs.h"
+#include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/Main.h"
 #include "model/Classes.h"
 #include "model/Hint.h"
@@ -30,6 +31,26 @@ SetUpTestProgram(const QTemporaryDir& temp,
     SetProgramFolder(program);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path() + "/settings");
     return program;
+}
+
+// The names of a list box's rows, top to bottom.
+inline QStringList RowNames(const TDNDListBox* box) {
+    QStringList names;
+    for (int32_t i = 0; i < box->Count(); ++i)
+        names << QString::fromStdString(box->Item(i)->GetName());
+    return names;
+}
+
+// A mouse click on the row of that name, scrolled into view first.
+inline void ClickRow(TDNDListBox* box, const QString& name) {
+    for (int32_t i = 0; i < box->Count(); ++i)
+        if (QString::fromStdString(box->Item(i)->GetName()) == name) {
+            box->SetTopIndex(i);
+            QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                              box->RowRect(i - box->TopIndex()).center());
+            return;
+        }
+    QFAIL(qPrintable("no row " + name));
 }
 
 // The real main window over a small campaign written into a program folder of its own: Human and
@@ -83,6 +104,11 @@ public:
         return trained;
     }
 
+    template <class T> T* Find(const QString& name) {
+        T* widget = FMain->findChild<T*>(name);
+        if (!widget) qFatal("no widget %s", qPrintable(name));
+        return widget;
+    }
     template <class T> T* Find(const char* page, const QString& name) {
         QWidget* owner = FMain->findChild<QWidget*>(page);
         T* widget = owner ? owner->findChild<T*>(name) : nullptr;

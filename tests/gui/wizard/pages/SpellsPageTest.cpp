@@ -1,17 +1,18 @@
 // The "Spells" page, driven through the real main window by object name.
 #include <QComboBox>
+#include <QLabel>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
-#include "gui/wizard/pages/PagesFixture.h"
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/Main.h"
+#include "gui/wizard/pages/PagesFixture.h"
 #include "gui/wizard/pages/SpellsPage.h"
 #include "model/Domains.h"
 #include "model/Hint.h"
@@ -74,29 +75,11 @@ void WriteCampaign(const std::filesystem::path& file) {
     w.SaveToFile(file);
 }
 
-QStringList Names(const TDNDListBox* box) {
-    QStringList names;
-    for (int32_t i = 0; i < box->Count(); ++i)
-        names << QString::fromStdString(box->Item(i)->GetName());
-    return names;
-}
-
 QStringList Entries(const QComboBox* box) {
     QStringList entries;
     for (int i = 0; i < box->count(); ++i)
         entries << box->itemText(i);
     return entries;
-}
-
-void ClickRow(TDNDListBox* box, const QString& name) {
-    for (int32_t i = 0; i < box->Count(); ++i)
-        if (QString::fromStdString(box->Item(i)->GetName()) == name) {
-            box->SetTopIndex(i);
-            QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
-                              box->RowRect(i - box->TopIndex()).center());
-            return;
-        }
-    QFAIL(qPrintable("no row " + name));
 }
 } // namespace
 
@@ -173,7 +156,7 @@ private slots:
         Take("Wizard", 5);
         FMain->SelectPage(PageSpells);
         Find<QComboBox>("SpellLevelSelector")->setCurrentIndex(3);
-        QCOMPARE(Names(Find<TDNDListBox>("AvailableSpells")), QStringList({"Fireball", "Haste"}));
+        QCOMPARE(RowNames(Find<TDNDListBox>("AvailableSpells")), QStringList({"Fireball", "Haste"}));
         auto* grid = Find<QTableWidget>("SpellInfoGrid");
         const QStringList castable{"3", "3+1", "2+1", "1", "", "", "", "", "", ""};
         const QStringList known{"3", "3", "2", "1", "", "", "", "", "", ""};
@@ -195,14 +178,14 @@ private slots:
                                                 "Necromancy", "Transmutation", "Universal"}));
         Find<QComboBox>("SpellLevelSelector")->setCurrentIndex(1);
         auto* available = Find<TDNDListBox>("AvailableSpells");
-        QCOMPARE(Names(available),
+        QCOMPARE(RowNames(available),
                  QStringList({"Abjuration Bolt", "Divination Bolt", "Enchantment Bolt", "Evocation Bolt",
                               "Necromancy Bolt", "Transmutation Bolt", "Universal Bolt"}));
         const QList<int> icons{367, 398, 396, 377, 380, 391, 394};
         for (int32_t i = 0; i < available->Count(); ++i)
             QCOMPARE(available->Item(i)->ImageIndex, icons[i]);
         schools->setCurrentIndex(schools->findText("Evocation"));
-        QCOMPARE(Names(available), QStringList({"Evocation Bolt"}));
+        QCOMPARE(RowNames(available), QStringList({"Evocation Bolt"}));
         QCOMPARE(TSpellsPage::SchoolIcon("Conjuration"), 401);
         QCOMPARE(TSpellsPage::SchoolIcon("Illusion"), 363);
     }
@@ -215,7 +198,7 @@ private slots:
         QCOMPARE(Entries(domains), QStringList({"All", "Fire", "Water"}));
         Find<QComboBox>("SpellLevelSelector")->setCurrentIndex(3);
         domains->setCurrentIndex(1);
-        QCOMPARE(Names(Find<TDNDListBox>("AvailableSpells")), QStringList({"Fireball"}));
+        QCOMPARE(RowNames(Find<TDNDListBox>("AvailableSpells")), QStringList({"Fireball"}));
         domains->setCurrentIndex(2);
         QCOMPARE(Find<TDNDListBox>("AvailableSpells")->Count(), 0);
     }
@@ -236,7 +219,7 @@ private slots:
         for (const char* name : {"Abjuration Bolt", "Evocation Bolt", "Universal Bolt"})
             ClickRow(available, name);
         QVERIFY(FUi.Questions.empty());
-        QCOMPARE(Names(known), QStringList({"Abjuration Bolt", "Evocation Bolt", "Universal Bolt"}));
+        QCOMPARE(RowNames(known), QStringList({"Abjuration Bolt", "Evocation Bolt", "Universal Bolt"}));
         QCOMPARE(FWorld->FindSpell("Evocation Bolt")->ImageIndex, 377);
         QCOMPARE(known->Item(1)->ImageIndex, 377);
 
@@ -260,7 +243,7 @@ private slots:
         Find<QComboBox>("SpellLevelSelector")->setCurrentIndex(1);
         auto* known = Find<TDNDListBox>("TrainedSpells");
         ClickRow(Find<TDNDListBox>("AvailableSpells"), "Divination Bolt");
-        QCOMPARE(Names(known), QStringList({"Divination Bolt"}));
+        QCOMPARE(RowNames(known), QStringList({"Divination Bolt"}));
         FMain->Character().Modified = false;
         ClickRow(known, "Divination Bolt");
         QCOMPARE(known->Count(), 0);
@@ -273,7 +256,7 @@ private slots:
         Take("Cleric", 5);
         FMain->SelectPage(PageSpells);
         auto* known = Find<TDNDListBox>("TrainedSpells");
-        QCOMPARE(Names(known), QStringList({"Bless", "Cure Wounds", "Light"}));
+        QCOMPARE(RowNames(known), QStringList({"Bless", "Cure Wounds", "Light"}));
         auto* grid = Find<QTableWidget>("SpellInfoGrid");
         QVERIFY(grid->item(0, 0)->text().isEmpty());
         QVERIFY(grid->item(2, 0)->text().isEmpty());
@@ -281,14 +264,65 @@ private slots:
         QVERIFY(grid->item(1, 1)->text().isEmpty()); // knows no fixed number
 
         ClickRow(known, "Bless");
-        QCOMPARE(Names(known), QStringList({"Cure Wounds", "Light"}));
+        QCOMPARE(RowNames(known), QStringList({"Cure Wounds", "Light"}));
         FMain->SelectPage(PageFinished);
         FMain->SelectPage(PageSpells);
-        QCOMPARE(Names(known), QStringList({"Bless", "Cure Wounds", "Light"}));
+        QCOMPARE(RowNames(known), QStringList({"Bless", "Cure Wounds", "Light"}));
         Take("Cleric", 9); // Flame Strike comes within reach
         FMain->SelectPage(PageFinished);
         FMain->SelectPage(PageSpells);
-        QCOMPARE(Names(known), QStringList({"Bless", "Cure Wounds", "Flame Strike", "Light"}));
+        QCOMPARE(RowNames(known), QStringList({"Bless", "Cure Wounds", "Flame Strike", "Light"}));
+    }
+
+    // Both lists describe the spell under the mouse in the status line, as the other pages' lists do.
+    void mouseOverShowsTheSpellsDescription() {
+        Take("Wizard", 5);
+        FMain->SelectPage(PageSpells);
+        FWorld->FindSpell("Light")->SetDescription("A torch without a torch.");
+        FWorld->FindSpell("Haste")->SetDescription("Everything faster.");
+        auto* available = Find<TDNDListBox>("AvailableSpells");
+        auto* status = Find<QLabel>("Panel7");
+        QTest::mouseMove(available->viewport(), available->RowRect(0).center());
+        QCOMPARE(RowNames(available), QStringList({"Light"}));
+        QCOMPARE(status->text(), QString("A torch without a torch."));
+        Find<QComboBox>("SpellLevelSelector")->setCurrentIndex(3);
+        ClickRow(available, "Haste");
+        auto* known = Find<TDNDListBox>("TrainedSpells");
+        QTest::mouseMove(known->viewport(), known->RowRect(0).center() + QPoint(1, 0));
+        QCOMPARE(status->text(), QString("Everything faster."));
+    }
+
+    // A full refresh (after learning) and a specialisation change refill the school and domain
+    // filters: an entry still offered stays selected, a prohibited one falls back to "All" and the
+    // list follows.
+    void theFiltersKeepAValidSelection() {
+        Take("Wizard", 5);
+        FMain->SelectPage(PageSpells);
+        auto* schools = Find<QComboBox>("SpellSchoolSelector");
+        auto* domains = Find<QComboBox>("DomainSelector");
+        auto* available = Find<TDNDListBox>("AvailableSpells");
+        Find<QComboBox>("SpellLevelSelector")->setCurrentIndex(3);
+        domains->setCurrentIndex(domains->findText("Fire"));
+        schools->setCurrentIndex(schools->findText("Evocation"));
+        QCOMPARE(RowNames(available), QStringList({"Fireball"}));
+        ClickRow(available, "Fireball");
+        QCOMPARE(schools->currentText(), QString("Evocation"));
+        QCOMPARE(domains->currentText(), QString("Fire"));
+        QCOMPARE(RowNames(available), QStringList({"Fireball"}));
+
+        domains->setCurrentIndex(0);
+        FMain->SelectPage(PageMagic);
+        auto* specialise = Find<QComboBox>("SpecializeSelect");
+        specialise->setCurrentIndex(specialise->findText("Conjuration"));
+        emit specialise->activated(specialise->currentIndex());
+        QCOMPARE(schools->currentText(), QString("Evocation")); // "Abjuration, Enchantment" prohibited
+        auto* prohibited = Find<QComboBox>("ProhibitedSelect");
+        prohibited->setCurrentIndex(prohibited->findText("Enchantment, Evocation"));
+        emit prohibited->activated(prohibited->currentIndex());
+        QCOMPARE(FMain->Character().ProhibitedSchool, std::string("Enchantment, Evocation"));
+        QCOMPARE(schools->currentText(), QString("All"));
+        QCOMPARE(schools->findText("Evocation"), -1);
+        QCOMPARE(RowNames(available), QStringList({"Haste"}));
     }
 
     void aNewCharacterResetsTheFilters() {
