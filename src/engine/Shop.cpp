@@ -109,6 +109,8 @@ void FillShopItems(const TItemList& items, const TShopFilter& filter, TItemList&
         if (item->IsMagical() != filter.Magical) continue;
         auto* copy = new TDNDItem();
         copy->CopyFrom(*item);
+        // A copy has no resource group of its own; the price is greyed by the campaign item's.
+        copy->Group = item->Group;
         if (copy->IsWeapon()) ScaleWeapon(*copy, filter.Size > 0 ? filter.Size - 1 : MediumSize);
         shop.Add(copy);
     }

@@ -69,6 +69,7 @@ TEST(ShopTest, FiltersByTypeMagicAndSizeButNeverWeaponsBySize) {
     Weapon(campaign, "Longsword", 1, 8)->ItemSize = 5;
     TDNDItem* magicSword = Weapon(campaign, "Flame tongue", 1, 8);
     magicSword->SetMagical(true);
+    magicSword->Group = 1;
     TDNDItem* smallRing = AddItem(campaign, "Small ring", 0, 9);
     smallRing->ItemSize = 3;
     AddItem(campaign, "Medium ring", 0, 9)->ItemSize = 4;
@@ -84,6 +85,7 @@ TEST(ShopTest, FiltersByTypeMagicAndSizeButNeverWeaponsBySize) {
     FillShopItems(campaign, {0, 0, true}, shop);
     ASSERT_EQ(shop.Count(), 1);
     EXPECT_EQ(shop[0]->GetName(), "Flame tongue");
+    EXPECT_EQ(shop[0]->Group, 1); // its price is greyed by the campaign item's resource group
 
     FillShopItems(campaign, {9, 4, false}, shop);
     ASSERT_EQ(shop.Count(), 1);

@@ -3,14 +3,29 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
+#include "gui/common/IconList.h"
 #include "model/Items.h"
 
 namespace {
 // Fields in tag order: Edit1 platinum, Edit2 silver, Edit3 gold, Edit4 copper.
 const char* const FieldNames[4] = {"Edit1", "Edit2", "Edit3", "Edit4"};
 const char* const CoinLabels[4] = {"PP", "SP", "GP", "CP"};
+// The coins icon in each metal's colour, in field order.
+const QColor CoinColours[4] = {QColor(0x6F, 0x8F, 0xAF), QColor(0x9A, 0x9A, 0x9A), QColor(0xC8, 0x9B, 0x10),
+                               QColor(0xB0, 0x64, 0x2A)};
+constexpr int CoinSize = 32;
+
+QPixmap CoinPicture(int field, qreal ratio) {
+    QPixmap coins = ProgramIcons().Pixmap(ProgramIcons().IndexOf("coins"), CoinSize, ratio);
+    if (coins.isNull()) return coins;
+    QPainter painter(&coins);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRect(0, 0, CoinSize, CoinSize), CoinColours[field]);
+    return coins;
+}
 
 int32_t* Coins(TMoney& money, int field) {
     int32_t* coins[4] = {&money.Platinum, &money.Silver, &money.Gold, &money.Copper};
@@ -36,17 +51,22 @@ void TEditMoney::BuildUi() {
     setSizeGripEnabled(true);
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < 4; ++i) {
+        auto* picture = new QLabel(this);
+        picture->setObjectName(QString("Image%1").arg(i + 1));
+        picture->setFixedSize(CoinSize, CoinSize);
+        picture->setPixmap(CoinPicture(i, devicePixelRatioF()));
         auto* label = new QLabel(CoinLabels[i], this);
         FFields[i] = new QLineEdit(this);
         FFields[i]->setObjectName(FieldNames[i]);
         label->setBuddy(FFields[i]);
-        grid->addWidget(label, i, 0);
-        grid->addWidget(FFields[i], i, 1);
+        grid->addWidget(picture, i, 0);
+        grid->addWidget(label, i, 1);
+        grid->addWidget(FFields[i], i, 2);
     }
     auto* ok = new QPushButton("&Ok", this);
     ok->setObjectName("Button1");
     ok->setDefault(true);
-    grid->addWidget(ok, 4, 1, Qt::AlignRight);
+    grid->addWidget(ok, 4, 2, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

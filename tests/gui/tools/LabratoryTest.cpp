@@ -128,6 +128,25 @@ private slots:
         QCOMPARE(item.Price.Gold, 315);
     }
 
+    // The name field holds 32 characters; a longer name passes through whole.
+    void aLongNameIsKeptWhole() {
+        const std::string name = "One pound of ginger or pepper, or one sheep";
+        TDNDItem item;
+        item.SetName(name);
+        item.ItemType = 16;
+        item.Price.Gold = 2;
+        TMoney money;
+        money.Gold = 2;
+        bool free = false;
+        TLabratory::FTestDriver = [](TLabratory& window) {
+            QCOMPARE(window.findChild<QLineEdit*>("Edit1")->text().size(), 32);
+            window.findChild<QPushButton*>("Button1")->click();
+        };
+        QVERIFY(TLabratory::Order(nullptr, item, money, free));
+        QCOMPARE(item.GetName(), name);
+        QCOMPARE(money.TotalCopper(), int64_t(0));
+    }
+
 private:
     TScriptedUserInterface FUi;
 };

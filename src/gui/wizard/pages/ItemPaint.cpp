@@ -1,6 +1,7 @@
 #include "gui/wizard/pages/ItemPaint.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "campaign/World.h"
 #include "engine/Character.h"
@@ -24,9 +25,11 @@ void DrawAt(QPainter& painter, const QRect& rect, Qt::Alignment align, const QSt
     const QRect inner = rect.adjusted(3, 0, -3, -1);
     painter.drawText(inner, align | Qt::TextSingleLine, text);
 }
-} // namespace
 
-void CharInventory2Paint(IWizard& wizard, TDNDListBox* sender, const QRect& rect, const TDNDItem& item) {
+// The detail line, cut short with an ellipsis where it would run into `rightText` (drawn at the
+// bottom-right of the row by the caller).
+void DrawDetail(IWizard& wizard, TDNDListBox* sender, const QRect& rect, const TDNDItem& item,
+                const QString& rightText) {
     QPainter* painter = sender->Canvass();
     if (!painter) return;
     painter->save();
@@ -35,10 +38,21 @@ void CharInventory2Paint(IWizard& wizard, TDNDListBox* sender, const QRect& rect
     const std::string detail =
         item.IsWeapon() ? WeaponSummary(wizard.Character(), wizard.World(), item) : ArmorSummary(item);
     const QRect text = rect.adjusted(sender->ImageWidth(), 0, 0, 0);
-    if (!detail.empty()) DrawAt(*painter, text, Qt::AlignLeft | Qt::AlignBottom, FromAnsi(detail));
+    if (!detail.empty()) {
+        const QFontMetrics metrics = painter->fontMetrics();
+        const int reserved = rightText.isEmpty() ? 0 : metrics.horizontalAdvance(rightText + "  ");
+        const int room = std::max(0, text.width() - 6 - reserved);
+        DrawAt(*painter, text, Qt::AlignLeft | Qt::AlignBottom,
+               metrics.elidedText(FromAnsi(detail), Qt::ElideRight, room));
+    }
     if (item.IsWeapon() && wizard.Character().IsFinesseWeapon(&item))
         painter->drawText(text.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, "Finesse (Dex)");
     painter->restore();
+}
+} // namespace
+
+void CharInventory2Paint(IWizard& wizard, TDNDListBox* sender, const QRect& rect, const TDNDItem& item) {
+    DrawDetail(wizard, sender, rect, item, QString());
 }
 
 void AvailableItemsPaint(IWizard& wizard, TDNDListBox* sender, const QRect& rect, const TDNDItem& item) {
@@ -56,12 +70,13 @@ void AvailableItemsPaint(IWizard& wizard, TDNDListBox* sender, const QRect& rect
 
 void CharEquippedWeaponsPaint(IWizard& wizard, TDNDListBox* sender, const QRect& rect, const TDNDItem& item,
                               const TItemList* kit) {
-    CharInventory2Paint(wizard, sender, rect, item);
+    const QString hand = kit && item.IsWeapon() ? FromAnsi(HandText(*kit, item)) : QString();
+    DrawDetail(wizard, sender, rect, item, hand);
     QPainter* painter = sender->Canvass();
-    if (!painter || !kit || !item.IsWeapon()) return;
+    if (!painter || hand.isEmpty()) return;
     painter->save();
     UseSmallFont(*painter, 7);
     painter->setPen(DetailGrey);
-    DrawAt(*painter, rect, Qt::AlignRight | Qt::AlignBottom, FromAnsi(HandText(*kit, item)));
+    DrawAt(*painter, rect, Qt::AlignRight | Qt::AlignBottom, hand);
     painter->restore();
 }

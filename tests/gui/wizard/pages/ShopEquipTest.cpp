@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "gui/wizard/pages/PagesFixture.h"
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
@@ -22,6 +21,8 @@
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/EditMoney.h"
 #include "gui/wizard/Main.h"
+#include "gui/wizard/pages/ItemListDriver.h"
+#include "gui/wizard/pages/PagesFixture.h"
 #include "model/Hint.h"
 #include "model/Random.h"
 #include "model/UserInterface.h"
@@ -29,6 +30,9 @@
 #include "support/Campaign.h"
 
 using namespace testcampaign;
+using itemlists::ClickRow;
+using itemlists::IndexOf;
+using itemlists::Names;
 
 namespace {
 const char* const NeedMoney = "You need more money if you want to buy that.";
@@ -401,32 +405,10 @@ private:
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
-    static QStringList Names(TDNDListBox* list) {
-        QStringList names;
-        for (int i = 0; i < list->Count(); ++i)
-            names << QString::fromStdString(list->Item(i)->GetName());
-        return names;
-    }
-    static int IndexOf(const TItemList& list, const std::string& name) {
-        for (int i = 0; i < list.Count(); ++i)
-            if (list[i]->GetName() == name) return i;
-        return -1;
-    }
     TDNDItem* ForSale(const QString& name) {
         TDNDListBox* list = List("AvailableItems");
         const int index = Names(list).indexOf(name);
         return index < 0 ? nullptr : static_cast<TDNDItem*>(list->Item(index));
-    }
-    void ClickRow(TDNDListBox* list, int index) {
-        QVERIFY(index >= 0 && index < list->Count());
-        list->SetTopIndex(index);
-        const QRect row = list->RowRect(index - list->TopIndex());
-        // The release of the click that opened a menu went to the menu; the pointer moving on lets
-        // the list box take the next press, as it does for a person.
-        QMouseEvent move(QEvent::MouseMove, row.center(), list->viewport()->mapToGlobal(row.center()),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &move);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
     }
     // Clicks the item for sale; true when the buy menu opened.
     bool OpenBuyMenu(const QString& name) {
@@ -435,15 +417,7 @@ private:
         ClickRow(List("AvailableItems"), index);
         return Find<QMenu>("MnuBuy")->isVisible();
     }
-    // Runs a popup menu's command as a click on it would, and closes the menu.
-    void Trigger(const QString& action) {
-        QAction* command = Find<QAction>(action);
-        auto* menu = qobject_cast<QMenu*>(command->parent());
-        QVERIFY(menu && menu->isVisible());
-        QVERIFY(command->isVisible() && command->isEnabled());
-        menu->hide();
-        command->trigger();
-    }
+    void Trigger(const QString& action) { itemlists::Trigger(Find<QAction>(action)); }
     void Buy(const QString& name) {
         QVERIFY(OpenBuyMenu(name));
         Trigger("Buyitem1");
