@@ -591,6 +591,7 @@ TEST_F(Cli, CheckOfUnknownNamesFailsWithTwo) {
         {{"--feat", "Cleave"}, "the campaign \"Realm of the \xE2\x82\xACuro\" has no feat named \"Cleave\""},
         {{"--feat", "Weapon Focus"}, "Weapon Focus takes a parameter, one of: Dagger, Longsword"},
         {{"--feat", "Mobility", "--parameter", "Dagger"}, "Mobility takes no parameter."},
+        {{"--feat", "Dodge", "--editing", "Duelist"}, "the character has no class named \"Duelist\""},
     };
     for (const auto& [what, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(what));

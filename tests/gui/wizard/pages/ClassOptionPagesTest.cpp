@@ -10,13 +10,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "gui/wizard/pages/PagesFixture.h"
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
 #include "gui/dialogs/PickDialogs.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/Main.h"
+#include "gui/wizard/pages/PagesFixture.h"
 #include "gui/wizard/pages/SkillsPage.h"
 #include "model/Classes.h"
 #include "model/Domains.h"
@@ -227,6 +227,14 @@ private slots:
         FAnswers = {"<cancel>"};
         ClickRow("FeatSelector", "Martial Weapon Proficiency");
         QCOMPARE(FOffered, (QStringList{"Longsword", "Dwarven waraxe"}));
+        // The class being edited decides: the wizard has no weapons to learn, so nothing is asked.
+        Take("Wizard", 1);
+        Choose("ClassSelector", "Wizard");
+        FOffered.clear();
+        FAnswers = {"Longsword"};
+        ClickRow("FeatSelector", "Martial Weapon Proficiency");
+        QVERIFY(FOffered.isEmpty());
+        QCOMPARE(FAnswers.size(), 1);
     }
 
     void noFeatSlotsLeft() {
