@@ -352,6 +352,29 @@ private slots:
         QCOMPARE(Label("ClassSP")->text().toInt(), points);
     }
 
+    void skillPointsFollowTheSelectedClass() {
+        Take("Fighter", 2);
+        Take("Rogue", 1);
+        Page(PageSkills);
+        TCharacter& character = FMain->Character();
+        TTrainedClass* fighter = character.Classes[0];
+        TTrainedClass* rogue = character.Classes[1];
+        Choose("ClassSelector", "Rogue");
+        QCOMPARE(Label("ClassSP")->text().toInt(), character.ClassSkillPoints(rogue));
+        ClickRow("AvailableSkills", "Hide");
+        QCOMPARE(rogue->TrainedSkills.Count(), 1);
+        QCOMPARE(Label("ClassSP")->text().toInt(), character.ClassSkillPoints(rogue) - 1);
+        const int total = character.TotalSkillPoints();
+        QCOMPARE(total, character.ClassSkillPoints(fighter) + character.ClassSkillPoints(rogue));
+        QCOMPARE(Label("CombinedSP")->text().toInt(), total - 1);
+        // Back on the fighter: his own points and list; Hide is cross-class for him.
+        Choose("ClassSelector", "Fighter");
+        QCOMPARE(Label("ClassSP")->text().toInt(), character.ClassSkillPoints(fighter));
+        QCOMPARE(Find<TDNDListBox>("TrainedSkills")->Count(), 0);
+        QCOMPARE(Names("CombinedTrainedSkills"), QStringList{"Hide"});
+        QCOMPARE(Label("CombinedSP")->text().toInt(), total - 1);
+    }
+
     void subSkillsAndCustomSkills() {
         Take("Rogue", 1);
         Page(PageSkills);
