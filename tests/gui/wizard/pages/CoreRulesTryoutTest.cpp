@@ -17,12 +17,13 @@
 
 #include "gui/dialogs/PickDialogs.h"
 #include "gui/widgets/DNDListBox.h"
+#include "gui/wizard/pages/PageDriver.h"
 #include "gui/wizard/pages/PagesFixture.h"
 #include "gui/wizard/pages/SkillsPage.h"
 #include "model/Feats.h"
 #include "model/Skills.h"
 
-class CoreRulesTryoutTest : public QObject, private TPagesFixture {
+class CoreRulesTryoutTest : public QObject, private TPagesFixture, private TPageDriver {
     Q_OBJECT
 private slots:
     void initTestCase() {
@@ -36,7 +37,7 @@ private slots:
     void init() {
         ResetGlobals();
         Start();
-        FAnswers.clear();
+        Answers.clear();
         SetDialogDriver([this](QDialog& dialog) { Answer(dialog); });
     }
     void cleanup() {
@@ -56,16 +57,16 @@ private slots:
         QVERIFY(Label("HintText")->text().contains("Power Attack"));
         ClickRow("FeatSelector", "Power Attack");
         ClickRow("FeatSelector", "Cleave");
-        FAnswers = {"Longsword"};
+        Answers = {"Longsword"};
         ClickRow("FeatSelector", "Weapon Focus");
-        QVERIFY(FOffered.contains("Longsword") && FOffered.contains("Dagger"));
+        QVERIFY(Offered.contains("Longsword") && Offered.contains("Dagger"));
         ClickRow("FeatSelector", "Dodge");
         QCOMPARE(Names("LearnedFeats"),
                  (QStringList{"Power Attack", "Cleave", "Weapon Focus (Longsword)", "Dodge"}));
         // The bonus feats: the specialisation offers the focused weapon only.
-        FAnswers = {"Longsword"};
+        Answers = {"Longsword"};
         ClickRow("BonusFeatSelector", "Weapon Specialization");
-        QCOMPARE(FOffered, QStringList{"Longsword"});
+        QCOMPARE(Offered, QStringList{"Longsword"});
         ClickRow("BonusFeatSelector", "Great Cleave");
         ClickRow("BonusFeatSelector", "Improved Initiative");
         ClickRow("BonusFeatSelector", "Combat Reflexes");
@@ -94,9 +95,9 @@ private slots:
         QVERIFY(Find<TDNDListBox>("BonusFeatSelector")->isVisible());
         QCOMPARE(Names("BonusFeatSelector"), (QStringList{"Martial Weapon Proficiency", "Weapon Focus"}));
         QCOMPARE(Label("FPBonusFeats")->text(), QString("2"));
-        FAnswers = {"Longsword"};
+        Answers = {"Longsword"};
         ClickRow("BonusFeatSelector", "Martial Weapon Proficiency");
-        FAnswers = {"Longsword"};
+        Answers = {"Longsword"};
         ClickRow("BonusFeatSelector", "Weapon Focus");
         QCOMPARE(Names("BonusFeatsLearned"),
                  (QStringList{"Martial Weapon Proficiency (Longsword)", "Weapon Focus (Longsword)"}));
@@ -130,9 +131,9 @@ private slots:
         QVERIFY(Names("FreeFeats").contains("Scribe Scroll"));
         QCOMPARE(Label("FPBonusFeats")->text(), QString("1"));
         ClickRow("BonusFeatSelector", "Empower Spell");
-        FAnswers = {"Conjuration"};
+        Answers = {"Conjuration"};
         ClickRow("FeatSelector", "Spell Focus");
-        FAnswers = {"Evocation"};
+        Answers = {"Evocation"};
         ClickRow("FeatSelector", "Spell Focus");
         ClickRow("FeatSelector", "Combat Casting");
         QCOMPARE(Names("LearnedFeats"),
@@ -147,11 +148,11 @@ private slots:
         Page(PageSkills);
         // (8 + 2 Int + 1 human) x 4, then 11 a level.
         QCOMPARE(Label("ClassSP")->text(), QString("66"));
-        FAnswers = {"local"};
+        Answers = {"local"};
         ClickRow("AvailableSkills", "Knowledge");
-        FAnswers = {"other...", "clockwork"};
+        Answers = {"other...", "clockwork"};
         ClickRow("AvailableSkills", "Craft");
-        QCOMPARE(FCustomSkillName, QString("Craft"));
+        QCOMPARE(CustomSkillName, QString("Craft"));
         QCOMPARE(Names("TrainedSkills"), (QStringList{"Knowledge (local)", "Craft (clockwork)"}));
         RaiseToMaximum(0);
         RaiseToMaximum(1);
@@ -257,66 +258,11 @@ private:
         FMain->grab().save(QString("%1/%2-%3.png").arg(FShots, who).arg(page));
     }
 
-    // The open dialog answered with the next scripted answer: an entry's text or a custom skill's.
-    void Answer(QDialog& dialog) {
-        const QString answer = FAnswers.isEmpty() ? QString("<cancel>") : FAnswers.takeFirst();
-        if (auto* select = qobject_cast<TParameterSelect*>(&dialog)) {
-            FOffered.clear();
-            for (int i = 0; i < select->ParameterList()->count(); ++i)
-                FOffered << select->ParameterList()->item(i)->text();
-            const auto items = select->ParameterList()->findItems(answer, Qt::MatchExactly);
-            if (items.isEmpty()) return dialog.findChild<QPushButton*>("Button2")->click();
-            select->ParameterList()->setCurrentItem(items.first());
-            return dialog.findChild<QPushButton*>("Button1")->click();
-        }
-        if (auto* custom = qobject_cast<TCustomSkill*>(&dialog)) {
-            FCustomSkillName = custom->SkillName()->text();
-            custom->Edit1()->setText(answer);
-            return dialog.findChild<QPushButton*>("Button1")->click();
-        }
-        QFAIL("unexpected dialog");
-    }
-
+    QWidget* Window() override { return FMain.get(); }
+    using TPageDriver::Find;
     TTrainedClass* SelectedClass() { return FMain->SelectedClass(); }
-    void Page(int page) {
-        static const int numbers[] = {1, 2, 6, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14};
-        Find<QToolButton>(QString("BtnNav%1").arg(numbers[page]))->click();
-    }
-    void ClickRow(const char* list, const QString& name) {
-        auto* box = Find<TDNDListBox>(list);
-        for (int i = 0; i < box->Count(); ++i)
-            if (QString::fromStdString(box->Item(i)->GetName()) == name) {
-                box->SetTopIndex(i);
-                QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
-                                  box->TextRect(i - box->TopIndex()).center());
-                return;
-            }
-        QFAIL(qPrintable(QString("%1 not in %2").arg(name, list)));
-    }
-    QStringList Names(const char* list) {
-        auto* box = Find<TDNDListBox>(list);
-        QStringList names;
-        for (int i = 0; i < box->Count(); ++i)
-            names << QString::fromStdString(box->Item(i)->GetName());
-        return names;
-    }
-    void Choose(const char* name, const QString& text) {
-        auto* box = Find<QComboBox>(name);
-        const int index = box->findText(text);
-        QVERIFY2(index >= 0, qPrintable(text));
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
-    template <class T> T* Find(const QString& name) {
-        T* widget = FMain->findChild<T*>(name);
-        if (!widget) qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
-    QLabel* Label(const QString& name) { return Find<QLabel>(name); }
 
     QString FShots;
-    QStringList FAnswers, FOffered;
-    QString FCustomSkillName;
 };
 
 QTEST_MAIN(CoreRulesTryoutTest)
