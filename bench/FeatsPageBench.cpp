@@ -1,5 +1,5 @@
 // Entering the "Feats" page: its counts and lists, every offered feat's availability marked, and
-// the page drawn.
+// the page drawn, with the core rules campaign.
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -10,28 +10,50 @@
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
 #include "gui/wizard/Main.h"
-#include "support/FullCampaign.h"
+#include "model/Classes.h"
+#include "model/Feats.h"
+#include "model/Races.h"
 
 namespace {
 int Argc = 1;
 char Name[] = "featspage_bench";
 char* Argv[] = {Name, nullptr};
 
-// A level-20 character of three classes on a campaign at full scale, whose classes each offer
-// all of its feats.
+// A level-20 character of three classes on the shipped core rules campaign, with the feats a
+// player of that level would have chosen.
+void BuildCharacter(TWorld& w, TCharacter& c) {
+    c.Reset();
+    c.SetRace(w.FindRace("Human"));
+    const int scores[6] = {16, 14, 14, 14, 14, 10};
+    for (int i = 0; i < 6; ++i)
+        c.BaseValues.Abilities.SetBase(i, scores[i]);
+    TTrainedClass* fighter = c.AddClass(w.FindClass("Fighter"));
+    fighter->SetLevel(10);
+    c.AddClass(w.FindClass("Cleric"))->SetLevel(6);
+    c.AddClass(w.FindClass("Wizard"))->SetLevel(4);
+    c.Domain1 = "War";
+    for (const char* feat : {"Power Attack", "Cleave", "Dodge", "Mobility", "Iron Will", "Toughness"})
+        c.LearnFeat(w.FindFeat(feat), "");
+    c.LearnFeat(w.FindFeat("Weapon Focus"), "Longsword");
+    c.LearnBonusFeat(w.FindFeat("Weapon Specialization"), "Longsword", 0, fighter);
+    c.LearnBonusFeat(w.FindFeat("Great Cleave"), "", 0, fighter);
+    c.Recalculate();
+}
+
 void EnterFeatsPage(benchmark::State& state) {
     QApplication app(Argc, Argv);
     QTemporaryDir temp;
     const std::filesystem::path program = std::filesystem::path(temp.path().toStdString()) / "program";
     std::filesystem::create_directories(program / "campaigns");
+    std::filesystem::copy_file(VESSMARK_CORERULES, program / "campaigns" / "corerules.vw3");
     SetProgramFolder(program);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path() + "/settings");
     QSettings("Vessmark3e").setValue("CharPreview", false);
-    TWorld world;
-    fullcampaign::BuildCampaign(world);
+    TWorld world; // the window opens the default campaign into it
     TMain main(world);
     main.show();
-    fullcampaign::BuildCharacter(world, main.Character());
+    if (world.Feats.Count() == 0) return state.SkipWithError("the core rules campaign did not open");
+    BuildCharacter(world, main.Character());
     main.FillClassSelector();
     main.UpdateAll();
     for (auto _ : state) {

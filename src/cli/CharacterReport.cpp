@@ -96,6 +96,13 @@ void AddLanguages(TReport& r, const TCharacter& c) {
     r["Languages"] = std::move(languages);
 }
 
+// The stored texts, whether or not a class still uses them.
+void AddMagic(TReport& r, const TCharacter& c) {
+    r["SpecialistSchool"] = AnsiToUtf8(c.SpecialistSchool);
+    r["ProhibitedSchool"] = AnsiToUtf8(c.ProhibitedSchool);
+    r["Domains"] = TReport::array({AnsiToUtf8(c.Domain1), AnsiToUtf8(c.Domain2)});
+}
+
 void AddMoney(TReport& r, const TCharacter& c) {
     const TMoney& m = c.Money;
     r["Money"] = {{"Platinum", m.Platinum},
@@ -122,7 +129,8 @@ void AddItems(TReport& r, const TCharacter& c) {
 TReport CharacterReport(TCharacter& character) {
     TReport r = TReport::object();
     const TCharacter& choices = character;
-    for (auto add : {AddIdentity, AddClasses, AddAbilities, AddFeats, AddLanguages, AddMoney, AddItems})
+    for (auto add :
+         {AddIdentity, AddClasses, AddAbilities, AddFeats, AddLanguages, AddMagic, AddMoney, AddItems})
         add(r, choices);
     for (auto add : {AddClassNumbers, AddSaves, AddArmorClassAndInitiative, AddSize, AddAttacks, AddHitPoints,
                      AddMovementAndResistance, AddLoads, AddUnarmedDamage, AddPointsAndSlots, AddSkillTotals,

@@ -98,6 +98,7 @@ void AddClassNumbers(TReport& r, TCharacter& c) {
         entry["BonusFeatSlots"] = c.BonusFeatSlots(cls);
         entry["ChosenBonusFeatCount"] = c.ChosenBonusFeatCount(cls);
         entry["ChosenClassAbilityCount"] = c.ChosenClassAbilityCount(cls);
+        entry["ClassAbilities"] = cls->OtherPoints.ClassAbilities();
         if (!HasSpellTable(c, cls)) continue;
         entry["ClassSpellsPerDay"] =
             PerSpellLevel([&](int32_t level) { return c.ClassSpellsPerDay(cls, level); });

@@ -190,7 +190,7 @@ template <class List> auto FindByName(const List& list, const std::string& name)
 }
 
 struct TCheckOptions {
-    std::string File, CampaignDir, ClassName, FeatName, Parameter;
+    std::string File, CampaignDir, ClassName, FeatName, Parameter, Editing;
     bool IsClass = false; // else a feat
     bool HasParameter = false;
     bool Decline = false;
@@ -227,9 +227,18 @@ int CharacterCheck(const TCheckOptions& o) {
         } else {
             TBaseFeat* feat = FindByName(world.Feats, Utf8ToAnsi(o.FeatName));
             if (!feat) return unknown("feat", o.FeatName);
-            result = CheckFeat(character, *feat,
-                               o.HasParameter ? std::optional<std::string>(Utf8ToAnsi(o.Parameter))
-                                              : std::nullopt);
+            // The wizard edits the first class after opening a character, unless told otherwise.
+            TTrainedClass* editing = character.Classes.IsEmpty() ? nullptr : character.Classes[0];
+            if (!o.Editing.empty()) {
+                editing = FindByName(character.Classes, Utf8ToAnsi(o.Editing));
+                if (!editing) {
+                    Complain(o.File, "the character has no class named \"" + o.Editing + "\"");
+                    return 2;
+                }
+            }
+            result = CheckFeat(
+                character, *feat,
+                o.HasParameter ? std::optional<std::string>(Utf8ToAnsi(o.Parameter)) : std::nullopt, editing);
         }
     } catch (const std::exception& e) {
         Complain(o.File, e.what());
@@ -309,6 +318,11 @@ int main(int argc, char** argv) {
     CLI::Option* parameterOption = check->add_option("--parameter", checkOptions.Parameter,
                                                      "The feat's parameter (a weapon, a skill, ...)");
     parameterOption->needs(featOption);
+    check
+        ->add_option("--editing", checkOptions.Editing,
+                     "The character's class being edited, whose weapons a weapon proficiency feat offers "
+                     "(default: the first)")
+        ->needs(featOption);
     check
         ->add_flag("--decline", checkOptions.Decline,
                    "Answer Cancel to a \"special\" line of the class's script")

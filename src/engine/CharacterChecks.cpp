@@ -75,19 +75,19 @@ bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
-void AddUnique(std::vector<std::string>& names, const std::string& name) {
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-}
-
-// The class selector may show any of the character's classes, so their weapons are all offered.
-std::vector<std::string> ClassWeaponNames(const TCharacter& character, int32_t category) {
-    const std::string race = character.Race ? character.Race->GetName() : std::string();
+// The weapons of the class being edited whose campaign weapon has this category; a class weapon
+// that the character's race treats as martial counts for martial and exotic feats too.
+std::vector<std::string> ClassWeaponNames(const TCharacter& character, const TTrainedClass* selectedClass,
+                                          int32_t category) {
     std::vector<std::string> names;
-    for (const TTrainedClass* cls : character.Classes)
-        for (const TWeapon* weapon : cls->TrainableWeapons)
-            if (weapon->Category == category ||
-                (category != 0 && character.Race && weapon->MartialForRace == race))
-                AddUnique(names, weapon->GetName());
+    if (!selectedClass) return names;
+    const std::string race = character.Race ? character.Race->GetName() : std::string();
+    for (const TWeapon* trainable : selectedClass->TrainableWeapons) {
+        const TWeapon* weapon = character.GetWorld().FindOrCreateWeapon(trainable->GetName());
+        if (weapon->Category == category ||
+            (category != 0 && character.Race && weapon->MartialForRace == race))
+            names.push_back(weapon->GetName());
+    }
     return names;
 }
 
@@ -106,7 +106,8 @@ std::vector<std::string> SpellcastingClassNames(const TCharacter& character) {
     return names;
 }
 
-TParameterChoice FeatParameterChoice(const TCharacter& character, const TBaseFeat& feat) {
+TParameterChoice FeatParameterChoice(const TCharacter& character, const TBaseFeat& feat,
+                                     const TTrainedClass* selectedClass) {
     TParameterChoice choice;
     if (!feat.ParameterSource.empty()) {
         auto collect = [&](const TFeatList& feats) {
@@ -126,11 +127,11 @@ TParameterChoice FeatParameterChoice(const TCharacter& character, const TBaseFea
         for (const TBaseSkill* skill : character.GetWorld().Skills)
             choice.Candidates.push_back(skill->GetName());
     } else if (feat.Options & TBaseFeat::ClassSimpleWeapons) {
-        choice.Candidates = ClassWeaponNames(character, 0);
+        choice.Candidates = ClassWeaponNames(character, selectedClass, 0);
     } else if (feat.Options & TBaseFeat::ClassMartialWeapons) {
-        choice.Candidates = ClassWeaponNames(character, 1);
+        choice.Candidates = ClassWeaponNames(character, selectedClass, 1);
     } else if (feat.Options & TBaseFeat::ClassExoticWeapons) {
-        choice.Candidates = ClassWeaponNames(character, 2);
+        choice.Candidates = ClassWeaponNames(character, selectedClass, 2);
     } else {
         choice.Candidates = feat.Parameters;
         choice.Takes = !choice.Candidates.empty();
@@ -160,7 +161,8 @@ TCheckResult CheckClassLevel(TCharacter& character, TBaseClass& baseClass) {
     return result;
 }
 
-TCheckResult CheckFeat(TCharacter& character, TBaseFeat& feat, const std::optional<std::string>& parameter) {
+TCheckResult CheckFeat(TCharacter& character, TBaseFeat& feat, const std::optional<std::string>& parameter,
+                       const TTrainedClass* selectedClass) {
     ShowUnmetRequirement("");
     if (character.FeatSlots() - character.ChosenFeatCount() < 1) return HintRefusal("No featpoints left");
     // The page lists the selectable feats only while the character has a class to select.
@@ -168,7 +170,7 @@ TCheckResult CheckFeat(TCharacter& character, TBaseFeat& feat, const std::option
         return Refusal(feat.GetName() + " is not among the feats this character can select.");
     if (!feat.MeetsRequirements(character)) return HintRefusal();
 
-    const TParameterChoice choice = FeatParameterChoice(character, feat);
+    const TParameterChoice choice = FeatParameterChoice(character, feat, selectedClass);
     if (choice.Takes && choice.Candidates.empty()) {
         if (choice.Message.empty())
             return Refusal("There is no parameter this character can choose for " + feat.GetName() + ".");

@@ -7,6 +7,7 @@
 class TCharacter;
 class TBaseClass;
 class TBaseFeat;
+class TTrainedClass;
 
 // What the wizard's checks showed before an action, in the order shown. Texts are the rules' own
 // (Windows-1252): a hint panel refusal is its title and its text, a message box or a question its
@@ -33,16 +34,21 @@ bool ImprovesSpellcasting(const TBaseClass& baseClass);
 // The character's classes that cast spells (spells per day at spell level 0 defined), in order.
 std::vector<std::string> SpellcastingClassNames(const TCharacter& character);
 
-// The feats page's checks before `feat` is taken as a general feat with `parameter`: a free feat
-// slot, the feat being offered, its requirement set, the parameter choice, and whether learning
-// would add anything (a feat taken already or granted automatically adds nothing).
-TCheckResult CheckFeat(TCharacter& character, TBaseFeat& feat, const std::optional<std::string>& parameter);
+// The feats page's checks before `feat` is taken as a general feat with `parameter`, while
+// `selectedClass` is the class being edited: a free feat slot, the feat being offered, its
+// requirement set, the parameter choice, and whether learning would add anything (a feat taken
+// already or granted automatically adds nothing).
+TCheckResult CheckFeat(TCharacter& character, TBaseFeat& feat, const std::optional<std::string>& parameter,
+                       const TTrainedClass* selectedClass);
 
 // What the feats page offers as a feat's parameter. `Message` is the hint the page gives when there
 // is nothing to offer (empty: it gives none); `Takes` is false for a feat without a parameter.
+// Class weapon feats offer the weapons of `selectedClass` only (none without one): the feat is
+// taken while that class is being edited, and another class's weapons are its own business.
 struct TParameterChoice {
     bool Takes = true;
     std::vector<std::string> Candidates;
     std::string Message;
 };
-TParameterChoice FeatParameterChoice(const TCharacter& character, const TBaseFeat& feat);
+TParameterChoice FeatParameterChoice(const TCharacter& character, const TBaseFeat& feat,
+                                     const TTrainedClass* selectedClass);

@@ -155,6 +155,37 @@ TEST_F(CoreRules, TheRangersCombatStyleDecidesItsFeats) {
     EXPECT_FALSE(c.AutomaticFeats.Contains(twoWeapon));
 }
 
+// A class weapon feat offers the weapons the class being edited may still learn; a proficiency feat
+// every weapon the character can use, whichever class is edited.
+TEST_F(CoreRules, WeaponFeatsOfferTheEditedClassesWeapons) {
+    TCharacter c(*World);
+    c.Reset();
+    c.SetRace(World->FindRace("Human"));
+    TTrainedClass* fighter = c.AddClass(World->FindClass("Fighter"));
+    TTrainedClass* wizard = c.AddClass(World->FindClass("Wizard"));
+    c.Recalculate();
+    auto offered = [&](const char* feat, const TTrainedClass* editing) {
+        return FeatParameterChoice(c, *World->FindFeat(feat), editing).Candidates;
+    };
+    auto has = [](const std::vector<std::string>& names, const char* name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    // The fighter knows every martial weapon already; the wizard may learn them.
+    EXPECT_EQ(offered("Martial Weapon Proficiency", fighter), std::vector<std::string>{});
+    const auto wizardMartial = offered("Martial Weapon Proficiency", wizard);
+    EXPECT_TRUE(has(wizardMartial, "Longsword"));
+    EXPECT_FALSE(has(wizardMartial, "Kama"));
+    EXPECT_EQ(offered("Martial Weapon Proficiency", nullptr), std::vector<std::string>{});
+    EXPECT_TRUE(has(offered("Exotic Weapon Proficiency", fighter), "Sword, bastard"));
+    EXPECT_EQ(offered("Weapon Focus", wizard), offered("Weapon Focus", fighter));
+    EXPECT_TRUE(has(offered("Weapon Focus", wizard), "Longsword"));
+    // A dwarf counts his race's weapons among the martial ones.
+    c.SetRace(World->FindRace("Dwarf"));
+    c.Recalculate();
+    EXPECT_EQ(offered("Martial Weapon Proficiency", fighter),
+              (std::vector<std::string>{"Waraxe, dwarven", "Urgrosh, dwarven"}));
+}
+
 // ---- Prestige class entry, as the class page checks it
 
 struct Entry {

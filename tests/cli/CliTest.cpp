@@ -300,9 +300,10 @@ TEST_F(Cli, CharacterShowPrintsChoicesAndTotalsAsJson) {
     EXPECT_EQ(j["Gender"], "Female");
     EXPECT_EQ(j["Classes"], json::parse(R"([
         {"Name": "Fighter", "Level": 4, "HitPointRolls": [10, 6, 5, 8], "ClassSkillPoints": 14,
-         "SpentSkillPoints": 0, "BonusFeatSlots": 0, "ChosenBonusFeatCount": 1, "ChosenClassAbilityCount": 0},
+         "SpentSkillPoints": 0, "BonusFeatSlots": 0, "ChosenBonusFeatCount": 1, "ChosenClassAbilityCount": 0,
+         "ClassAbilities": 0},
         {"Name": "Wizard", "Level": 2, "HitPointRolls": [4, 3], "ClassSkillPoints": 4, "SpentSkillPoints": 0,
-         "BonusFeatSlots": 0, "ChosenBonusFeatCount": 0, "ChosenClassAbilityCount": 0,
+         "BonusFeatSlots": 0, "ChosenBonusFeatCount": 0, "ChosenClassAbilityCount": 0, "ClassAbilities": 0,
          "ClassSpellsPerDay": [1, 1, -1, -1, -1, -1, -1, -1, -1, -1], "BonusSpells": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
          "SpellsPerDayText": ["1", "1", "-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1"],
          "SpellSaveDC": [10, 11, 12, 13, 14, 15, 16, 17, 18, 19],
@@ -316,6 +317,8 @@ TEST_F(Cli, CharacterShowPrintsChoicesAndTotalsAsJson) {
     EXPECT_EQ(j["Abilities"]["Wis"], json::parse(R"({"Base": 8, "Total": 8, "Modifier": -1})"));
     EXPECT_EQ(j["Feats"], json::array({"Dodge", "Weapon Focus (Longsword)"}));
     EXPECT_EQ(j["Languages"], json::parse(R"(["Draconic", "Common"])"));
+    EXPECT_EQ(j["SpecialistSchool"], "");
+    EXPECT_EQ(j["Domains"], json::parse(R"(["War", "Sun"])"));
     EXPECT_EQ(j["Money"], json::parse(R"({"Platinum": 1, "Gold": 25, "Silver": 3, "Copper": 0,
                                           "Text": "1 pp 25 gp 3 sp"})"));
     EXPECT_EQ(j["Inventory"], json::array({"Strike, unarmed", "Rope, hemp (50 ft.)"}));
@@ -343,6 +346,7 @@ TEST_F(Cli, CharacterShowPrintsTheSameAsText) {
         "    Bonus feat slots: 0",
         "    Chosen bonus feat count: 1",
         "    Chosen class ability count: 0",
+        "    Class abilities: 0",
         "  Wizard",
         "    Level: 2",
         "    Hit point rolls: 4, 3",
@@ -351,6 +355,7 @@ TEST_F(Cli, CharacterShowPrintsTheSameAsText) {
         "    Bonus feat slots: 0",
         "    Chosen bonus feat count: 0",
         "    Chosen class ability count: 0",
+        "    Class abilities: 0",
         "    Class spells per day: 1, 1, -1, -1, -1, -1, -1, -1, -1, -1",
         "    Bonus spells: 0, 0, 0, 0, 0, 0, 0, 0, 0, 0",
         "    Spells per day text:",
@@ -381,6 +386,11 @@ TEST_F(Cli, CharacterShowPrintsTheSameAsText) {
         "Languages:",
         "  Draconic",
         "  Common",
+        "Specialist school: ",
+        "Prohibited school: ",
+        "Domains:",
+        "  War",
+        "  Sun",
         "Money:",
         "  Platinum: 1",
         "  Gold: 25",
@@ -480,7 +490,7 @@ TEST_F(Cli, CharacterShowAddsTheDerivedNumbers) {
     // A class that casts nothing has no spell table.
     EXPECT_EQ(j["Classes"], json::parse(R"([{"Name": "Fighter", "Level": 3, "HitPointRolls": [10, 7, 4],
         "ClassSkillPoints": 12, "SpentSkillPoints": 8, "BonusFeatSlots": 0, "ChosenBonusFeatCount": 0,
-        "ChosenClassAbilityCount": 0}])"));
+        "ChosenClassAbilityCount": 0, "ClassAbilities": 0}])"));
 
     // Wizard 1 with Int 15: bonus spells of levels 1 and 2, save DCs from 12.
     TResult wizard = Show(Dir / "apprentice.vm5", true);
@@ -591,6 +601,7 @@ TEST_F(Cli, CheckOfUnknownNamesFailsWithTwo) {
         {{"--feat", "Cleave"}, "the campaign \"Realm of the \xE2\x82\xACuro\" has no feat named \"Cleave\""},
         {{"--feat", "Weapon Focus"}, "Weapon Focus takes a parameter, one of: Dagger, Longsword"},
         {{"--feat", "Mobility", "--parameter", "Dagger"}, "Mobility takes no parameter."},
+        {{"--feat", "Dodge", "--editing", "Duelist"}, "the character has no class named \"Duelist\""},
     };
     for (const auto& [what, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(what));

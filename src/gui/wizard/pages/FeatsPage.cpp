@@ -2,10 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <algorithm>
-#include <cctype>
 
-#include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/CharacterChecks.h"
 #include "gui/common/AnsiText.h"
@@ -15,8 +12,6 @@
 #include "model/Classes.h"
 #include "model/Feats.h"
 #include "model/Hint.h"
-#include "model/Races.h"
-#include "model/Weapons.h"
 
 namespace {
 constexpr int32_t WarDomainTag = -300;
@@ -227,29 +222,7 @@ void TFeatsPage::BonusFeatsLearnedSelect(int32_t index) {
 }
 
 QString TFeatsPage::ChooseFeatParameter(const TBaseFeat& feat) {
-    const TCharacter& character = FWizard.Character();
-    const bool classWeapons =
-        feat.ParameterSource.empty() &&
-        !(feat.Options & (TBaseFeat::WeaponProficiencies | TBaseFeat::WorldSkills)) &&
-        (feat.Options &
-         (TBaseFeat::ClassSimpleWeapons | TBaseFeat::ClassMartialWeapons | TBaseFeat::ClassExoticWeapons));
-    if (classWeapons) {
-        // The weapons of the class being edited, as the campaign defines them.
-        const int32_t category = feat.Options & TBaseFeat::ClassSimpleWeapons    ? 0
-                                 : feat.Options & TBaseFeat::ClassMartialWeapons ? 1
-                                                                                 : 2;
-        const std::string race = character.Race ? character.Race->GetName() : std::string();
-        std::vector<std::string> names;
-        if (FSelectedClass)
-            for (const TWeapon* trainable : FSelectedClass->TrainableWeapons) {
-                const TWeapon* weapon = FWizard.World().FindOrCreateWeapon(trainable->GetName());
-                if (weapon->Category == category ||
-                    (category != 0 && character.Race && weapon->MartialForRace == race))
-                    names.push_back(weapon->GetName());
-            }
-        return Pick(this, names);
-    }
-    const TParameterChoice choice = FeatParameterChoice(character, feat);
+    const TParameterChoice choice = FeatParameterChoice(FWizard.Character(), feat, FSelectedClass);
     if (!choice.Takes) return QString();
     if (choice.Candidates.empty()) {
         if (!choice.Message.empty()) {

@@ -10,13 +10,14 @@
 #include <cstdlib>
 #include <memory>
 
-#include "gui/wizard/pages/PagesFixture.h"
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
 #include "gui/dialogs/PickDialogs.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/Main.h"
+#include "gui/wizard/pages/PageDriver.h"
+#include "gui/wizard/pages/PagesFixture.h"
 #include "gui/wizard/pages/SkillsPage.h"
 #include "model/Classes.h"
 #include "model/Domains.h"
@@ -129,7 +130,7 @@ void WriteCampaign(const std::filesystem::path& file) {
 } // namespace
 
 // The class option, skill, feat and language pages of the real main window, off screen.
-class ClassOptionPagesTest : public QObject {
+class ClassOptionPagesTest : public QObject, private TPageDriver {
     Q_OBJECT
 private slots:
     void initTestCase() {
@@ -146,7 +147,7 @@ private slots:
         Random::Seed(7);
         FMain->show();
         QVERIFY(QTest::qWaitForWindowExposed(FMain.get()));
-        FAnswers.clear();
+        Answers.clear();
         SetDialogDriver([this](QDialog& dialog) { Answer(dialog); });
     }
     void cleanup() {
@@ -195,17 +196,17 @@ private slots:
         QCOMPARE(Names("LearnedFeats"), QStringList{"Power Attack"});
         ClickRow("FeatSelector", "Cleave");
         // Weapon focus twice, with different weapons; the dialog offered the proficient ones.
-        FAnswers = {"Longsword"};
+        Answers = {"Longsword"};
         ClickRow("FeatSelector", "Weapon Focus");
-        QVERIFY(FOffered.contains("Longsword"));
-        FAnswers = {"Dagger"};
+        QVERIFY(Offered.contains("Longsword"));
+        Answers = {"Dagger"};
         ClickRow("FeatSelector", "Weapon Focus");
         QCOMPARE(Names("LearnedFeats"), (QStringList{"Power Attack", "Cleave", "Weapon Focus (Longsword)",
                                                      "Weapon Focus (Dagger)"}));
         // The parameter source offers the feats learned with it.
-        FAnswers = {"<cancel>"};
+        Answers = {"<cancel>"};
         ClickRow("FeatSelector", "Weapon Specialization");
-        QCOMPARE(FOffered, (QStringList{"Longsword", "Dagger"}));
+        QCOMPARE(Offered, (QStringList{"Longsword", "Dagger"}));
         QCOMPARE(FMain->Character().Feats.Count(), 4);
         QCOMPARE(Label("FPFeats")->text().toInt(), FMain->Character().FeatSlots() - 4);
         // Dropping a learned feat gives its slot back.
@@ -213,20 +214,28 @@ private slots:
         QCOMPARE(FMain->Character().Feats.Count(), 3);
         QCOMPARE(Label("FPFeats")->text().toInt(), FMain->Character().FeatSlots() - 3);
         // Skills come from the campaign; martial weapons from the class, with the race's own.
-        FAnswers = {"<cancel>"};
+        Answers = {"<cancel>"};
         ClickRow("FeatSelector", "Skill Focus");
         QStringList skills;
         for (const TBaseSkill* skill : FWorld->Skills)
             skills << QString::fromStdString(skill->GetName());
-        QCOMPARE(FOffered, skills);
+        QCOMPARE(Offered, skills);
         QCOMPARE(skills.size(), 4);
-        FAnswers = {"<cancel>"};
+        Answers = {"<cancel>"};
         ClickRow("FeatSelector", "Martial Weapon Proficiency");
-        QCOMPARE(FOffered, QStringList{"Longsword"});
+        QCOMPARE(Offered, QStringList{"Longsword"});
         FMain->Character().SetRace(FWorld->FindRace("Dwarf"));
-        FAnswers = {"<cancel>"};
+        Answers = {"<cancel>"};
         ClickRow("FeatSelector", "Martial Weapon Proficiency");
-        QCOMPARE(FOffered, (QStringList{"Longsword", "Dwarven waraxe"}));
+        QCOMPARE(Offered, (QStringList{"Longsword", "Dwarven waraxe"}));
+        // The class being edited decides: the wizard has no weapons to learn, so nothing is asked.
+        Take("Wizard", 1);
+        Choose("ClassSelector", "Wizard");
+        Offered.clear();
+        Answers = {"Longsword"};
+        ClickRow("FeatSelector", "Martial Weapon Proficiency");
+        QVERIFY(Offered.isEmpty());
+        QCOMPARE(Answers.size(), 1);
     }
 
     void noFeatSlotsLeft() {
@@ -238,7 +247,7 @@ private slots:
         for (int i = 0; i < slotCount; ++i)
             ClickRow("FeatSelector", feats[i]);
         QCOMPARE(Label("FPFeats")->text(), QString("0"));
-        FAnswers = {"once"};
+        Answers = {"once"};
         ClickRow("FeatSelector", "Toughness");
         QCOMPARE(Label("HintText")->text(), QString("No featpoints left"));
         QCOMPARE(FMain->Character().Feats.Count(), slotCount);
@@ -253,13 +262,13 @@ private slots:
         // Tag 0 entries meet the requirements; tagged ones skip them.
         ClickRow("BonusFeatSelector", "Cleave");
         QVERIFY(Label("HintText")->text().contains("Power Attack"));
-        FAnswers = {"once"};
+        Answers = {"once"};
         ClickRow("BonusFeatSelector", "Toughness");
         QCOMPARE(Names("BonusFeatsLearned"), QStringList{"Toughness (once)"});
         QCOMPARE(FMain->SelectedClass()->BonusFeats[0]->LevelTag, 2);
         ClickRow("BonusFeatSelector", "Alertness");
         QCOMPARE(Label("HintText")->text(), QString("You can only select one level 2 bonus feat."));
-        FAnswers = {"Hide"};
+        Answers = {"Hide"};
         ClickRow("BonusFeatSelector", "Skill Focus");
         ClickRow("BonusFeatSelector", "Power Attack");
         QCOMPARE(Names("BonusFeatsLearned"),
@@ -344,25 +353,48 @@ private slots:
         QCOMPARE(Label("ClassSP")->text().toInt(), points);
     }
 
+    void skillPointsFollowTheSelectedClass() {
+        Take("Fighter", 2);
+        Take("Rogue", 1);
+        Page(PageSkills);
+        TCharacter& character = FMain->Character();
+        TTrainedClass* fighter = character.Classes[0];
+        TTrainedClass* rogue = character.Classes[1];
+        Choose("ClassSelector", "Rogue");
+        QCOMPARE(Label("ClassSP")->text().toInt(), character.ClassSkillPoints(rogue));
+        ClickRow("AvailableSkills", "Hide");
+        QCOMPARE(rogue->TrainedSkills.Count(), 1);
+        QCOMPARE(Label("ClassSP")->text().toInt(), character.ClassSkillPoints(rogue) - 1);
+        const int total = character.TotalSkillPoints();
+        QCOMPARE(total, character.ClassSkillPoints(fighter) + character.ClassSkillPoints(rogue));
+        QCOMPARE(Label("CombinedSP")->text().toInt(), total - 1);
+        // Back on the fighter: his own points and list; Hide is cross-class for him.
+        Choose("ClassSelector", "Fighter");
+        QCOMPARE(Label("ClassSP")->text().toInt(), character.ClassSkillPoints(fighter));
+        QCOMPARE(Find<TDNDListBox>("TrainedSkills")->Count(), 0);
+        QCOMPARE(Names("CombinedTrainedSkills"), QStringList{"Hide"});
+        QCOMPARE(Label("CombinedSP")->text().toInt(), total - 1);
+    }
+
     void subSkillsAndCustomSkills() {
         Take("Rogue", 1);
         Page(PageSkills);
         // The class's bonuses add Craft to its class skills.
         QCOMPARE(Names("AvailableSkills"), (QStringList{"Hide", "Knowledge", "Craft"}));
-        FAnswers = {"local"};
+        Answers = {"local"};
         ClickRow("AvailableSkills", "Knowledge");
-        FAnswers = {"local"};
+        Answers = {"local"};
         ClickRow("AvailableSkills", "Knowledge");
-        FAnswers = {"<cancel>"};
+        Answers = {"<cancel>"};
         ClickRow("AvailableSkills", "Knowledge");
         // A "..." entry asks for the text; empty text cannot be confirmed.
-        FAnswers = {"other...", "", "<cancel>"};
+        Answers = {"other...", "", "<cancel>"};
         ClickRow("AvailableSkills", "Craft");
-        QVERIFY(!FCustomOkEnabled);
-        FAnswers = {"other...", "bows"};
+        QVERIFY(!CustomOkEnabled);
+        Answers = {"other...", "bows"};
         ClickRow("AvailableSkills", "Craft");
-        QVERIFY(FCustomOkEnabled);
-        QCOMPARE(FCustomSkillName, QString("Craft"));
+        QVERIFY(CustomOkEnabled);
+        QCOMPARE(CustomSkillName, QString("Craft"));
         QCOMPARE(Names("TrainedSkills"), (QStringList{"Knowledge (local)", "Craft (bows)"}));
         QCOMPARE(Label("ClassSP")->text().toInt(),
                  FMain->Character().ClassSkillPoints(FMain->SelectedClass()) - 2);
@@ -390,7 +422,7 @@ private slots:
         Reenter(PageSkills);
         QCOMPARE(Label("ClassSP")->text(), QString("-1"));
         QVERIFY(FMain->NavigationMarked(PageSkills));
-        FAnswers = {"armor"};
+        Answers = {"armor"};
         ClickRow("AvailableSkills", "Craft");
         QCOMPARE(Names("TrainedSkills"), (QStringList{"Climb", "Craft (armor)"}));
     }
@@ -474,31 +506,7 @@ private slots:
     }
 
 private:
-    // Answers the open dialog with the next scripted answer: an entry's text, "<cancel>", or a
-    // custom skill's text.
-    void Answer(QDialog& dialog) {
-        const QString answer = FAnswers.isEmpty() ? QString("<cancel>") : FAnswers.takeFirst();
-        if (auto* select = qobject_cast<TParameterSelect*>(&dialog)) {
-            FOffered.clear();
-            for (int i = 0; i < select->ParameterList()->count(); ++i)
-                FOffered << select->ParameterList()->item(i)->text();
-            if (answer == "<cancel>") return dialog.findChild<QPushButton*>("Button2")->click();
-            const auto items = select->ParameterList()->findItems(answer, Qt::MatchExactly);
-            QVERIFY(!items.isEmpty());
-            select->ParameterList()->setCurrentItem(items.first());
-            return dialog.findChild<QPushButton*>("Button1")->click();
-        }
-        if (auto* custom = qobject_cast<TCustomSkill*>(&dialog)) {
-            FCustomSkillName = custom->SkillName()->text();
-            custom->Edit1()->setText(answer);
-            auto* ok = dialog.findChild<QPushButton*>("Button1");
-            FCustomOkEnabled = ok->isEnabled();
-            if (FCustomOkEnabled) return ok->click();
-            if (!FAnswers.isEmpty()) FAnswers.takeFirst();
-            return dialog.findChild<QPushButton*>("Button2")->click();
-        }
-        QFAIL("unexpected dialog");
-    }
+    QWidget* Window() override { return FMain.get(); }
 
     void Take(const char* className, int level) {
         TCharacter& character = FMain->Character();
@@ -506,55 +514,16 @@ private:
         FMain->FillClassSelector();
         FMain->UpdateAll();
     }
-    void Page(int page) { Find<QToolButton>(QString("BtnNav%1").arg(NavNumber(page)))->click(); }
     void Reenter(int page) {
         Page(PageDefault);
         Page(page);
     }
-    static int NavNumber(int page) {
-        static const int numbers[] = {1, 2, 6, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14};
-        return numbers[page];
-    }
-    void ClickRow(const char* list, const QString& name) {
-        auto* box = Find<TDNDListBox>(list);
-        for (int i = 0; i < box->Count(); ++i)
-            if (QString::fromStdString(box->Item(i)->GetName()) == name) {
-                box->SetTopIndex(i);
-                QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
-                                  box->TextRect(i - box->TopIndex()).center());
-                return;
-            }
-        QFAIL(qPrintable(QString("%1 not in %2").arg(name, list)));
-    }
-    QStringList Names(const char* list) {
-        auto* box = Find<TDNDListBox>(list);
-        QStringList names;
-        for (int i = 0; i < box->Count(); ++i)
-            names << QString::fromStdString(box->Item(i)->GetName());
-        return names;
-    }
-    void Choose(const char* name, const QString& text) {
-        auto* box = Find<QComboBox>(name);
-        const int index = box->findText(text);
-        QVERIFY(index >= 0);
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
-    template <class T> T* Find(const QString& name) {
-        T* widget = FMain->findChild<T*>(name);
-        if (!widget) qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
-    QLabel* Label(const QString& name) { return Find<QLabel>(name); }
 
     QTemporaryDir FTemp;
     std::filesystem::path FProgram;
     TScriptedUserInterface FUi;
     std::unique_ptr<TWorld> FWorld;
     std::unique_ptr<TMain> FMain;
-    QStringList FAnswers, FOffered;
-    QString FCustomSkillName;
-    bool FCustomOkEnabled = false;
 };
 
 QTEST_MAIN(ClassOptionPagesTest)
