@@ -11,9 +11,9 @@
 #include "engine/Character.h"
 #include "engine/Shop.h"
 #include "gui/common/AnsiText.h"
-#include "gui/common/IconList.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/pages/ItemPaint.h"
+#include "gui/wizard/pages/PageLists.h"
 #include "model/Items.h"
 #include "model/UserInterface.h"
 
@@ -22,18 +22,6 @@ const char* const Unarmed = "Strike, unarmed";
 const char* const FreeOneHand = "Please free one of your hands first.";
 const char* const FreeBothHands = "Please free both your hands first.";
 const char* const FreeOtherHand = "Please free your other hand first.";
-
-TDNDListBox* ItemList(QWidget* parent, const char* name, const QString& hint) {
-    auto* list = new TDNDListBox(parent);
-    list->setObjectName(name);
-    list->SetShowNumberColumn(false);
-    list->SetShowButtons(false);
-    list->SetShowImages(true);
-    list->SetImages(&ProgramIcons());
-    list->setToolTip(hint);
-    list->setAccessibleDescription(hint);
-    return list;
-}
 
 // Thrown weapons and the unarmed strike are only ever held in one hand.
 bool OneHandOnly(const TDNDItem& item) {
@@ -54,14 +42,15 @@ TEquipPage::TEquipPage(IWizard& wizard, QWidget* parent) : TWizardPage(wizard, "
 }
 
 void TEquipPage::BuildUi() {
-    FCharInventory2 = ItemList(this, "CharInventory2", "Click on an item to equip it");
+    FCharInventory2 = MakePictureList(FWizard, this, "CharInventory2", "Click on an item to equip it");
     FWeaponGroupSelector = new QComboBox(this);
     FWeaponGroupSelector->setObjectName("WeaponGroupSelector");
     FWeaponGroupSelector->addItem("Primary combat kit");
     for (int kit = 1; kit < TCharacter::KitCount; ++kit)
         FWeaponGroupSelector->addItem(QString("Optional combat kit %1").arg(kit));
-    FCharEquippedWeapons = ItemList(this, "CharEquippedWeapons", "Click on an item to unequip it");
-    FCharEquippedGear = ItemList(this, "CharEquippedGear", "Click on an item to unequip it");
+    FCharEquippedWeapons =
+        MakePictureList(FWizard, this, "CharEquippedWeapons", "Click on an item to unequip it");
+    FCharEquippedGear = MakePictureList(FWizard, this, "CharEquippedGear", "Click on an item to unequip it");
 
     auto* inventoryLabel = new QLabel("Inventory:", this);
     inventoryLabel->setBuddy(FCharInventory2);
@@ -125,10 +114,6 @@ void TEquipPage::BuildUi() {
     FCharEquippedGear->OnPaint = [this](TDNDListBox* sender, const QRect& rect, TPrimalDNDObject* item) {
         if (item) CharEquippedWeaponsPaint(FWizard, sender, rect, *static_cast<TDNDItem*>(item), nullptr);
     };
-    for (TDNDListBox* list : {FCharInventory2, FCharEquippedWeapons, FCharEquippedGear})
-        list->OnMouseMove = [this](TDNDListBox*, TShiftState, int32_t, int32_t, TPrimalDNDObject* item) {
-            FWizard.SetStatus(item ? FromAnsi(item->GetDescription()) : QString());
-        };
     Repaint();
 }
 

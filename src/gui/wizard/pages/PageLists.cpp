@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "campaign/World.h"
+#include "gui/common/IconList.h"
 #include "gui/widgets/DNDListBox.h"
 
 TDNDListBox* MakePageList(IWizard& wizard, QWidget* parent, const char* name, const QString& hint,
@@ -11,12 +12,20 @@ TDNDListBox* MakePageList(IWizard& wizard, QWidget* parent, const char* name, co
     auto* list = new TDNDListBox(parent);
     list->setObjectName(name);
     list->setToolTip(hint);
+    list->setAccessibleDescription(hint);
     list->SetShowNumberColumn(numbers);
     list->SetShowButtons(buttons);
     list->SetShowImages(false);
     list->OnMouseMove = [&wizard](TDNDListBox*, TShiftState, int32_t, int32_t, TPrimalDNDObject* item) {
         wizard.ListBoxMouseMove(item);
     };
+    return list;
+}
+
+TDNDListBox* MakePictureList(IWizard& wizard, QWidget* parent, const char* name, const QString& hint) {
+    TDNDListBox* list = MakePageList(wizard, parent, name, hint);
+    list->SetShowImages(true);
+    list->SetImages(&ProgramIcons());
     return list;
 }
 

@@ -13,6 +13,8 @@ class TPrimalDNDObject;
 // description in the status line when the mouse moves over it.
 TDNDListBox* MakePageList(IWizard& wizard, QWidget* parent, const char* name, const QString& hint,
                           bool numbers = false, bool buttons = false);
+// A page list whose rows show the objects' pictures from the program's icon list (items, spells).
+TDNDListBox* MakePictureList(IWizard& wizard, QWidget* parent, const char* name, const QString& hint);
 // A caption above a page list.
 QLabel* MakeListLabel(QWidget* parent, const QString& caption, QWidget* buddy);
 

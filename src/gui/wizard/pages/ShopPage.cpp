@@ -17,11 +17,11 @@
 #include "engine/Character.h"
 #include "engine/Shop.h"
 #include "gui/common/AnsiText.h"
-#include "gui/common/IconList.h"
 #include "gui/tools/Labratory.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/EditMoney.h"
 #include "gui/wizard/pages/ItemPaint.h"
+#include "gui/wizard/pages/PageLists.h"
 #include "model/Hint.h"
 #include "model/Items.h"
 #include "model/UserInterface.h"
@@ -65,17 +65,6 @@ void SetHint(QWidget* widget, const QString& hint) {
     widget->setAccessibleDescription(hint);
 }
 
-TDNDListBox* ItemList(QWidget* parent, const char* name, const QString& hint) {
-    auto* list = new TDNDListBox(parent);
-    list->setObjectName(name);
-    list->SetShowNumberColumn(false);
-    list->SetShowButtons(false);
-    list->SetShowImages(true);
-    list->SetImages(&ProgramIcons());
-    SetHint(list, hint);
-    return list;
-}
-
 QLabel* Labelled(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
@@ -109,9 +98,9 @@ void TShopPage::BuildUi() {
     filters->addWidget(Labelled("Magical", FItemMagical, this));
     filters->addWidget(FItemMagical);
 
-    FAvailableItems = ItemList(this, "AvailableItems", "Click on an item to buy it");
+    FAvailableItems = MakePictureList(FWizard, this, "AvailableItems", "Click on an item to buy it");
     FAvailableItems->SetList(&FShopItems);
-    FCharInventory = ItemList(this, "CharInventory", "Click on an item to sell it");
+    FCharInventory = MakePictureList(FWizard, this, "CharInventory", "Click on an item to sell it");
     FCharInventory->SetList(&FWizard.Character().Inventory);
 
     FBuyForFree = new QCheckBox("Buy for free", this);
@@ -181,9 +170,6 @@ void TShopPage::BuildUi() {
     for (TDNDListBox* list : {FAvailableItems, FCharInventory}) {
         list->OnPaint = [this](TDNDListBox* sender, const QRect& rect, TPrimalDNDObject* item) {
             if (item) ::AvailableItemsPaint(FWizard, sender, rect, *static_cast<TDNDItem*>(item));
-        };
-        list->OnMouseMove = [this](TDNDListBox*, TShiftState, int32_t, int32_t, TPrimalDNDObject* item) {
-            FWizard.SetStatus(item ? FromAnsi(item->GetDescription()) : QString());
         };
     }
 }

@@ -13,7 +13,6 @@
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "gui/common/AnsiText.h"
-#include "gui/common/IconList.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/pages/PageLists.h"
 #include "model/Arithmetic.h"
@@ -60,12 +59,9 @@ TSpellsPage::~TSpellsPage() {
 }
 
 void TSpellsPage::BuildUi() {
-    FTrainedSpells = MakePageList(FWizard, this, "TrainedSpells", "Spells known by your character");
-    FAvailableSpells = MakePageList(FWizard, this, "AvailableSpells", "Spells available to your character");
-    for (TDNDListBox* list : {FTrainedSpells, FAvailableSpells}) {
-        list->SetShowImages(true);
-        list->SetImages(&ProgramIcons());
-    }
+    FTrainedSpells = MakePictureList(FWizard, this, "TrainedSpells", "Spells known by your character");
+    FAvailableSpells =
+        MakePictureList(FWizard, this, "AvailableSpells", "Spells available to your character");
     FSpellSchoolSelector = Filter(this, "SpellSchoolSelector", "Filter on these schools");
     FDomainSelector = Filter(this, "DomainSelector", "Filter on these domains");
     FSpellLevelSelector = Filter(this, "SpellLevelSelector", "Filter on these spell levels");
