@@ -53,14 +53,14 @@ void TFeatsPage::BuildUi() {
     FFPBonusFeats->setObjectName("FPBonusFeats");
     FFPBonusFeats->setToolTip("Bonus feats that may be selected");
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = FGrid = new QGridLayout(this);
     grid->addWidget(MakeListLabel(this, "Available Feats", FFeatSelector), 0, 0);
     grid->addWidget(FFPFeats, 0, 1, Qt::AlignRight);
     grid->addWidget(FFeatSelector, 1, 0, 1, 2);
     FBonusFeatsLabel = MakeListLabel(this, "Bonus Feats", FBonusFeatSelector);
     grid->addWidget(FBonusFeatsLabel, 2, 0);
     grid->addWidget(FFPBonusFeats, 2, 1, Qt::AlignRight);
-    grid->addWidget(FBonusFeatSelector, 3, 0, 1, 2);
+    grid->addWidget(FBonusFeatSelector, 3, 0, 3, 2);
     grid->addWidget(MakeListLabel(this, "Feats Learned", FLearnedFeats), 0, 2);
     grid->addWidget(FLearnedFeats, 1, 2);
     FBonusFeatsLearnedLabel = MakeListLabel(this, "Bonus Feats Learned", FBonusFeatsLearned);
@@ -68,12 +68,13 @@ void TFeatsPage::BuildUi() {
     grid->addWidget(FBonusFeatsLearned, 3, 2);
     grid->addWidget(MakeListLabel(this, "Free Feats", FFreeFeats), 4, 2);
     grid->addWidget(FFreeFeats, 5, 2);
-    grid->setRowStretch(6, 1);
-    FFeatSelector->setFixedHeight(322);
-    FLearnedFeats->setFixedHeight(180);
-    FFreeFeats->setFixedHeight(130);
-    FBonusFeatSelector->setFixedHeight(130);
-    FBonusFeatsLearned->setFixedHeight(130);
+    // The heights are those of the smallest window; a larger one gives the lists the room.
+    grid->setRowStretch(1, 1);
+    grid->setRowStretch(5, 1);
+    FFreeFeats->setMinimumHeight(130);
+    FBonusFeatSelector->setMinimumHeight(130);
+    FBonusFeatsLearned->setMinimumHeight(130);
+    ShowBonusLists(false);
 
     TCharacter& character = FWizard.Character();
     FFreeFeats->SetList(&character.AutomaticFeats);
@@ -157,9 +158,18 @@ void TFeatsPage::UpdateFeatLists() {
           static_cast<QWidget*>(FBonusFeatsLabel), static_cast<QWidget*>(FBonusFeatsLearnedLabel),
           static_cast<QWidget*>(FFPBonusFeats)})
         widget->setVisible(bonus);
-    FFeatSelector->setFixedHeight(bonus ? 130 : 322);
-    FLearnedFeats->setFixedHeight(bonus ? 130 : 180);
+    ShowBonusLists(bonus);
     FWizard.SetAttention(PageFeats, FFeatsLeft != 0 || FBonusFeatsLeft != 0);
+}
+
+// The left column reaches down to the bottom of the free feats: the bonus feat list does when it is
+// shown, the feat list otherwise.
+void TFeatsPage::ShowBonusLists(bool bonus) {
+    FGrid->removeWidget(FFeatSelector);
+    FGrid->addWidget(FFeatSelector, 1, 0, bonus ? 1 : 5, 2);
+    FGrid->setRowStretch(3, bonus ? 1 : 0);
+    FFeatSelector->setMinimumHeight(bonus ? 130 : 322);
+    FLearnedFeats->setMinimumHeight(bonus ? 130 : 180);
 }
 
 void TFeatsPage::AfterFeatChange(TDNDListBox* learned) {

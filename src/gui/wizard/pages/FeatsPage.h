@@ -36,12 +36,14 @@ public:
 private:
     void BuildUi();
     void AfterFeatChange(TDNDListBox* learned);
+    void ShowBonusLists(bool bonus);
     void PaintLevelTag(TDNDListBox* list, const QRect& rect, TPrimalDNDObject* item, int32_t tag);
 
     QLabel* FFPFeats = nullptr;
     QLabel* FFPBonusFeats = nullptr;
     QLabel* FBonusFeatsLabel = nullptr;
     QLabel* FBonusFeatsLearnedLabel = nullptr;
+    class QGridLayout* FGrid = nullptr;
     TDNDListBox* FFeatSelector = nullptr;
     TDNDListBox* FLearnedFeats = nullptr;
     TDNDListBox* FFreeFeats = nullptr;

@@ -288,7 +288,9 @@ private slots:
         QCOMPARE(Find<TDNDListBox>("FeatSelector")->Count(), 0);
         QCOMPARE(Find<TDNDListBox>("BonusFeatSelector")->Count(), 0);
         QVERIFY(!Find<TDNDListBox>("BonusFeatSelector")->isVisible());
-        QCOMPARE(Find<TDNDListBox>("FeatSelector")->height(), 322);
+        const QRect selector = Find<TDNDListBox>("FeatSelector")->geometry();
+        QVERIFY(selector.height() >= 322);
+        QCOMPARE(selector.bottom(), Find<TDNDListBox>("FreeFeats")->geometry().bottom());
     }
 
     // ---- Speech
