@@ -165,8 +165,12 @@ void TFeatsPage::UpdateFeatLists() {
 // The left column reaches down to the bottom of the free feats: the bonus feat list does when it is
 // shown, the feat list otherwise.
 void TFeatsPage::ShowBonusLists(bool bonus) {
+    const int rows = bonus ? 1 : 5;
+    int row, column, rowSpan, columnSpan;
+    FGrid->getItemPosition(FGrid->indexOf(FFeatSelector), &row, &column, &rowSpan, &columnSpan);
+    if (rowSpan == rows) return; // every refresh comes here; the layout changes only with the lists
     FGrid->removeWidget(FFeatSelector);
-    FGrid->addWidget(FFeatSelector, 1, 0, bonus ? 1 : 5, 2);
+    FGrid->addWidget(FFeatSelector, 1, 0, rows, 2);
     FGrid->setRowStretch(3, bonus ? 1 : 0);
     FFeatSelector->setMinimumHeight(bonus ? 130 : 322);
     FLearnedFeats->setMinimumHeight(bonus ? 130 : 180);

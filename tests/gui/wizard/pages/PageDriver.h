@@ -12,6 +12,7 @@
 #include "gui/dialogs/PickDialogs.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/Wizard.h"
+#include "gui/wizard/pages/RowClicks.h"
 #include "gui/wizard/pages/SkillsPage.h"
 
 // Drives the main window's pages by object name as a user clicks them, and answers the pick and
@@ -65,24 +66,8 @@ protected:
         static const int numbers[] = {1, 2, 6, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14};
         Find<QToolButton>(QString("BtnNav%1").arg(numbers[page]))->click();
     }
-    void ClickRow(const char* list, const QString& name) {
-        auto* box = Find<TDNDListBox>(list);
-        for (int i = 0; i < box->Count(); ++i)
-            if (QString::fromStdString(box->Item(i)->GetName()) == name) {
-                box->SetTopIndex(i);
-                QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
-                                  box->TextRect(i - box->TopIndex()).center());
-                return;
-            }
-        QFAIL(qPrintable(QString("%1 not in %2").arg(name, list)));
-    }
-    QStringList Names(const char* list) {
-        auto* box = Find<TDNDListBox>(list);
-        QStringList names;
-        for (int i = 0; i < box->Count(); ++i)
-            names << QString::fromStdString(box->Item(i)->GetName());
-        return names;
-    }
+    void ClickRow(const char* list, const QString& name) { ::ClickRow(Find<TDNDListBox>(list), name); }
+    QStringList Names(const char* list) { return RowNames(Find<TDNDListBox>(list)); }
     void Choose(const char* name, const QString& text) {
         auto* box = Find<QComboBox>(name);
         const int index = box->findText(text);

@@ -13,6 +13,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/Main.h"
+#include "gui/wizard/pages/RowClicks.h"
 #include "model/Classes.h"
 #include "model/Hint.h"
 #include "model/Races.h"
@@ -31,26 +32,6 @@ SetUpTestProgram(const QTemporaryDir& temp,
     SetProgramFolder(program);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path() + "/settings");
     return program;
-}
-
-// The names of a list box's rows, top to bottom.
-inline QStringList RowNames(const TDNDListBox* box) {
-    QStringList names;
-    for (int32_t i = 0; i < box->Count(); ++i)
-        names << QString::fromStdString(box->Item(i)->GetName());
-    return names;
-}
-
-// A mouse click on the row of that name, scrolled into view first.
-inline void ClickRow(TDNDListBox* box, const QString& name) {
-    for (int32_t i = 0; i < box->Count(); ++i)
-        if (QString::fromStdString(box->Item(i)->GetName()) == name) {
-            box->SetTopIndex(i);
-            QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
-                              box->RowRect(i - box->TopIndex()).center());
-            return;
-        }
-    QFAIL(qPrintable("no row " + name));
 }
 
 // The real main window over a small campaign written into a program folder of its own: Human and

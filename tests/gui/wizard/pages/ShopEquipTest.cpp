@@ -30,9 +30,7 @@
 #include "support/Campaign.h"
 
 using namespace testcampaign;
-using itemlists::ClickRow;
 using itemlists::IndexOf;
-using itemlists::Names;
 
 namespace {
 const char* const NeedMoney = "You need more money if you want to buy that.";
@@ -149,13 +147,13 @@ private slots:
 
     void filtersByTypeAndMagic() {
         OpenShop();
-        QCOMPARE(Names(List("AvailableItems")), QStringList({"Dagger", "Greatsword", "Longsword"}));
+        QCOMPARE(RowNames(List("AvailableItems")), QStringList({"Dagger", "Greatsword", "Longsword"}));
         Choose("ItemType", 9);
-        QCOMPARE(Names(List("AvailableItems")), QStringList());
+        QCOMPARE(RowNames(List("AvailableItems")), QStringList());
         Choose("ItemMagical", 1);
-        QCOMPARE(Names(List("AvailableItems")), QStringList({"Ring of protection +1"}));
+        QCOMPARE(RowNames(List("AvailableItems")), QStringList({"Ring of protection +1"}));
         Choose("ItemType", 1);
-        QCOMPARE(Names(List("AvailableItems")), QStringList());
+        QCOMPARE(RowNames(List("AvailableItems")), QStringList());
     }
 
     void buyingWithoutMoneyIsRefused() {
@@ -407,12 +405,12 @@ private:
     }
     TDNDItem* ForSale(const QString& name) {
         TDNDListBox* list = List("AvailableItems");
-        const int index = Names(list).indexOf(name);
+        const int index = RowNames(list).indexOf(name);
         return index < 0 ? nullptr : static_cast<TDNDItem*>(list->Item(index));
     }
     // Clicks the item for sale; true when the buy menu opened.
     bool OpenBuyMenu(const QString& name) {
-        const int index = Names(List("AvailableItems")).indexOf(name);
+        const int index = RowNames(List("AvailableItems")).indexOf(name);
         if (index < 0) return false;
         ClickRow(List("AvailableItems"), index);
         return Find<QMenu>("MnuBuy")->isVisible();

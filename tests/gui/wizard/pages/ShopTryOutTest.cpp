@@ -14,8 +14,6 @@
 #include "gui/wizard/pages/ItemListDriver.h"
 #include "gui/wizard/pages/PagesFixture.h"
 
-using itemlists::ClickItem;
-
 namespace {
 // Copies the shipped campaign into the test's program folder.
 void CopyCoreRules(const std::filesystem::path& file) {
@@ -90,16 +88,16 @@ private slots:
             price = lab.findChild<QLineEdit*>("Gold")->text();
             lab.findChild<QPushButton*>("Button1")->click();
         };
-        ClickItem(List("ShopPage", "AvailableItems"), "Longsword");
+        ClickRow(List("ShopPage", "AvailableItems"), "Longsword");
         itemlists::Trigger(Find<QAction>("ShopPage", "ImproveEnhantitem1"));
         QCOMPARE(price, QString("2315")); // 15 + masterwork 300 + 2000 for +1
         // 4000 gp less 1500, 20 and 2315 leaves 165 gp, changed into platinum where it can be.
         QCOMPARE(Coins(), QStringList({"16", "5", "0", "0"}));
 
         Navigate("BtnNav8");
-        ClickItem(List("EquipPage", "CharInventory2"), "Full plate");
-        ClickItem(List("EquipPage", "CharInventory2"), "Shield, heavy steel");
-        ClickItem(List("EquipPage", "CharInventory2"), "Longsword +1");
+        ClickRow(List("EquipPage", "CharInventory2"), "Full plate");
+        ClickRow(List("EquipPage", "CharInventory2"), "Shield, heavy steel");
+        ClickRow(List("EquipPage", "CharInventory2"), "Longsword +1");
         itemlists::Trigger(Find<QAction>("EquipPage", "Wieldinonehand2"));
         QVERIFY(FUi.Messages.empty());
         QCOMPARE(Character().Inventory.Count(), 1); // the unarmed strike
@@ -131,7 +129,7 @@ private slots:
         Choose("ShopPage", "ItemSize", 4); // "Small"
         const TDNDListBox* forSale = List("ShopPage", "AvailableItems");
         const auto* sword =
-            static_cast<const TDNDItem*>(forSale->Item(itemlists::Names(forSale).indexOf("Longsword")));
+            static_cast<const TDNDItem*>(forSale->Item(RowNames(forSale).indexOf("Longsword")));
         QVERIFY(sword);
         QCOMPARE(sword->Price.ToText(), std::string(" 15 gp "));
         QCOMPARE(sword->Weight, 3);
@@ -139,7 +137,7 @@ private slots:
         QCOMPARE(Coins(), QStringList({"8", "5", "0", "0"}));
 
         Navigate("BtnNav8");
-        ClickItem(List("EquipPage", "CharInventory2"), "Longsword");
+        ClickRow(List("EquipPage", "CharInventory2"), "Longsword");
         itemlists::Trigger(Find<QAction>("EquipPage", "Wieldinonehand2"));
         const TItemList& kit = Character().CombatKits[0];
         QCOMPARE(WeaponSummary(Character(), *FWorld, *kit[0]), std::string("1d6, 19-20x2, Martial, Small"));
@@ -206,7 +204,7 @@ private:
         QCOMPARE(Coins(), QStringList({"0", QString::number(gold), "0", "0"}));
     }
     void Buy(const QString& name) {
-        ClickItem(List("ShopPage", "AvailableItems"), name);
+        ClickRow(List("ShopPage", "AvailableItems"), name);
         itemlists::Trigger(Find<QAction>("ShopPage", "Buyitem1"));
         QCOMPARE(QString::fromStdString(Character().Inventory.Last()->GetName()), name);
     }
