@@ -6,7 +6,7 @@
 
 #include "engine/ProgramFolders.h"
 #include "gui/common/FileDialogs.h"
-#include "gui/wizard/Loading.h"
+#include "gui/common/Loading.h"
 #include "model/UserInterface.h"
 #include "output/HTMLCharacterSheet.h"
 #include "persistence/DNDStream.h"

@@ -5,8 +5,8 @@
 
 #include "campaign/World.h"
 #include "engine/ProgramFolders.h"
+#include "gui/common/Loading.h"
 #include "gui/common/MessageBoxUserInterface.h"
-#include "gui/wizard/Loading.h"
 #include "gui/wizard/Main.h"
 #include "gui/wizard/Splash.h"
 #include "model/Random.h"

@@ -19,9 +19,10 @@
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
 #include "gui/common/FileDialogs.h"
+#include "gui/common/Loading.h"
 #include "gui/output/Preview.h"
 #include "gui/tools/DiceRolls.h"
-#include "gui/wizard/Loading.h"
+#include "gui/wizard/About.h"
 #include "gui/wizard/Main.h"
 #include "gui/wizard/Splash.h"
 #include "model/Hint.h"
@@ -29,6 +30,7 @@
 #include "model/Skills.h"
 #include "model/UserInterface.h"
 #include "support/Campaign.h"
+#include "support/gui/GuiSession.h"
 
 using Answer = TUserInterface::Answer;
 
@@ -60,42 +62,25 @@ public slots:
 
 private slots:
     void initTestCase() {
-        QVERIFY(FTemp.isValid());
-        FProgram = std::filesystem::path(FTemp.path().toStdString()) / "program";
-        std::filesystem::create_directories(FProgram / "campaigns");
+        FProgram = Session().MakeProgram("main", [](const std::filesystem::path& file) {
+            WriteCampaign(file, "Core", "Human");
+            WriteCampaign(file.parent_path() / "other.vw3", "Other", "Elf");
+            std::ofstream(file.parent_path() / "broken.vw3") << "VessmarkWorldfilev1.00 and then nonsense";
+        });
         std::filesystem::create_directories(FProgram / "help");
         std::ofstream(FProgram / "help" / "index.html") << "<html></html>";
-        WriteCampaign(FProgram / "campaigns" / "corerules.vw3", "Core", "Human");
-        WriteCampaign(FProgram / "campaigns" / "other.vw3", "Other", "Elf");
-        std::ofstream(FProgram / "campaigns" / "broken.vw3") << "VessmarkWorldfilev1.00 and then nonsense";
         std::ofstream(FProgram / "broken.vm5") << "not a character at all";
-        std::filesystem::copy(std::filesystem::path(VESSMARK_DATA_DIR) / "templates", FProgram / "templates",
-                              std::filesystem::copy_options::recursive);
-        SetProgramFolder(FProgram);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FTemp.path() + "/settings");
         QDesktopServices::setUrlHandler("file", this, "OpenUrl");
     }
-    void cleanupTestCase() {
-        QDesktopServices::unsetUrlHandler("file");
-        SetProgramFolder({});
-    }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
 
     void init() {
-        FUi = TScriptedUserInterface();
-        SetUserInterface(&FUi);
-        FDialogs = TScriptedFileDialogs();
-        SetFileDialogs(&FDialogs);
-        QSettings("Vessmark3e").clear();
-        SetCampaignsFolder({});
-        ShowUnmetRequirement("");
-        SuppressRequirementHint = false;
+        Session().Reset(FProgram);
         FOpenedUrls.clear();
     }
     void cleanup() {
         FMain.reset();
         FWorld.reset();
-        SetUserInterface(nullptr);
-        SetFileDialogs(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(FProgram / "characters", ignored);
     }
@@ -722,12 +707,10 @@ private slots:
         QCOMPARE(FOpenedUrls, QList<QUrl>{QUrl::fromLocalFile(
                                   QString::fromStdString((FProgram / "help" / "index.html").string()))});
         QString title, version;
-        QTimer::singleShot(0, this, [&] {
-            QWidget* about = QApplication::activeModalWidget();
-            QVERIFY(about);
-            title = about->findChild<QLabel*>("Title")->text();
-            version = about->findChild<QLabel*>("Version")->text();
-            about->findChild<QPushButton*>()->click();
+        Session().Dialogs.Then<TAbout>([&](TAbout& about) {
+            title = about.findChild<QLabel*>("Title")->text();
+            version = about.findChild<QLabel*>("Version")->text();
+            about.findChild<QPushButton*>()->click();
         });
         Action("About1")->trigger();
         QCOMPARE(title, QString("Vessmark 3.5E - Character Generator"));
@@ -755,14 +738,13 @@ private:
         return QString::fromStdString((FProgram / "characters").string()) + "/" + name;
     }
 
-    QTemporaryDir FTemp;
     std::filesystem::path FProgram;
-    TScriptedUserInterface FUi;
-    TScriptedFileDialogs FDialogs;
+    TScriptedUserInterface& FUi = Session().Ui;
+    TScriptedFileDialogs& FDialogs = Session().Files;
     std::unique_ptr<TWorld> FWorld;
     std::unique_ptr<TMain> FMain;
     QList<QUrl> FOpenedUrls;
 };
 
-QTEST_MAIN(MainTest)
+VESSMARK_GUI_TEST(MainTest);
 #include "MainTest.moc"

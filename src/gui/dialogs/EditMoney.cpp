@@ -1,4 +1,4 @@
-#include "gui/wizard/EditMoney.h"
+#include "gui/dialogs/EditMoney.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "gui/common/IconList.h"
+#include "gui/common/ModalRun.h"
 #include "model/Items.h"
 
 namespace {
@@ -72,18 +73,7 @@ void TEditMoney::BuildUi() {
 
 bool TEditMoney::Edit(QWidget* owner, TMoney& money, int tag) {
     TEditMoney dialog(owner, money, tag);
-    dialog.adjustSize();
-    if (owner) dialog.move(owner->window()->geometry().center() - dialog.rect().center());
-    int result;
-    if (FTestDriver) {
-        dialog.show();
-        FTestDriver(dialog);
-        result = dialog.result();
-        dialog.hide();
-    } else {
-        result = dialog.exec();
-    }
-    if (result != QDialog::Accepted) return false;
+    if (RunModal(dialog, owner) != QDialog::Accepted) return false;
     for (int i = 0; i < 4; ++i) {
         bool number = false;
         const int value = dialog.FFields[i]->text().trimmed().toInt(&number);

@@ -1,4 +1,4 @@
-#include "gui/wizard/pages/BaseClassSelect.h"
+#include "gui/dialogs/BaseClassSelect.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,7 +46,7 @@ std::optional<std::string> TBaseClassSelect::Selected() const {
 
 std::optional<std::string> TBaseClassSelect::Choose(QWidget* owner, const std::vector<std::string>& names) {
     TBaseClassSelect window(owner, names);
-    const int result = RunModal(window, owner, FTestDriver);
+    const int result = RunModal(window, owner);
     if (result != QDialog::Accepted) return std::nullopt;
     return window.Selected();
 }

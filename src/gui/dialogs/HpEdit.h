@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <optional>
 
 class QLabel;
@@ -17,9 +16,6 @@ public:
 
     THpEdit(QWidget* owner, int value, int hitDie, const QString& info);
     int Value() const;
-
-    // Test hook: when set, Edit calls it with the open window instead of waiting for a person.
-    static inline std::function<void(THpEdit&)> FTestDriver;
 
 private:
     void BuildUi();

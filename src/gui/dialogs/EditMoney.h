@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 class QLineEdit;
 class TMoney;
@@ -14,9 +13,6 @@ public:
     // 3 copper). On "&Ok" every field is read into `money` (0 when it is not a number); returns
     // whether it was confirmed.
     static bool Edit(QWidget* owner, TMoney& money, int tag);
-
-    // Test hook: when set, Edit calls it with the open dialog instead of waiting for a person.
-    static inline std::function<void(TEditMoney&)> FTestDriver;
 
 private:
     TEditMoney(QWidget* owner, const TMoney& money, int tag);

@@ -1,8 +1,10 @@
-#include "gui/common/DiceButton.h"
+#include "gui/widgets/DiceButton.h"
 
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
+
+#include "gui/common/Hint.h"
 
 const QIcon& DiceIcon() {
     static const QIcon icon = [] {
@@ -35,8 +37,7 @@ QToolButton* MakeDiceButton(QWidget* parent, const char* objectName, const QStri
     button->setObjectName(objectName);
     button->setIcon(DiceIcon());
     button->setAutoRaise(true);
-    button->setToolTip(hint);
+    SetHint(button, hint);
     button->setAccessibleName(hint);
-    button->setAccessibleDescription(hint);
     return button;
 }

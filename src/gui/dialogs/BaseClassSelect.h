@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,9 +17,6 @@ public:
 
     TBaseClassSelect(QWidget* owner, const std::vector<std::string>& names);
     std::optional<std::string> Selected() const;
-
-    // Test hook: when set, Choose calls it with the open window instead of waiting for a person.
-    static inline std::function<void(TBaseClassSelect&)> FTestDriver;
 
 private:
     QListWidget* FParameterList = nullptr;

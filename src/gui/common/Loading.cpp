@@ -1,4 +1,4 @@
-#include "gui/wizard/Loading.h"
+#include "gui/common/Loading.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "gui/wizard/pages/HpEdit.h"
+#include "gui/dialogs/HpEdit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "gui/common/DiceButton.h"
 #include "gui/common/ModalRun.h"
+#include "gui/widgets/DiceButton.h"
 #include "model/Random.h"
 
 THpEdit::THpEdit(QWidget* owner, int value, int hitDie, const QString& info)
@@ -49,7 +49,7 @@ void THpEdit::SpeedButton7Click() { FUpDown1->setValue(Random::Die(FUpDown1->max
 
 std::optional<int> THpEdit::Edit(QWidget* owner, int value, int hitDie, const QString& info) {
     THpEdit window(owner, value, hitDie, info);
-    const int result = RunModal(window, owner, FTestDriver);
+    const int result = RunModal(window, owner);
     if (result != QDialog::Accepted) return std::nullopt;
     return window.Value();
 }
