@@ -136,7 +136,9 @@ std::vector<std::string> ArmorFeatChoices(const TWorld& world) {
 }
 
 bool CloneWeapon(const TWorld& world, const TDNDItem* edited, TForm& form) {
-    if (UserInterface().AskYesNoCancel(CloneQuestion) != TUserInterface::Answer::Yes) return false;
+    using Answer = TUserInterface::Answer;
+    const Answer answer = UserInterface().AskYesNoCancel(CloneQuestion);
+    if (answer == Answer::No || answer == Answer::Cancel) return false;
     const std::string proficiency = form.Text("Edit7");
     for (const TDNDItem* item : world.Items) {
         if (item->ItemType != 0 || item->WeaponProficiency != proficiency || item == edited || item->IsMagical())

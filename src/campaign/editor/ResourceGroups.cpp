@@ -22,7 +22,9 @@ void RenameResourceGroup(TWorld& world, int32_t position, const std::string& nam
 
 bool DeleteResourceGroup(TWorld& world, int32_t position) {
     if (!Exists(world, position)) return false;
-    if (UserInterface().AskYesNoCancel(DeleteResourceGroupQuestion) != TUserInterface::Answer::Yes) return false;
+    using Answer = TUserInterface::Answer;
+    const Answer answer = UserInterface().AskYesNoCancel(DeleteResourceGroupQuestion);
+    if (answer == Answer::No || answer == Answer::Cancel) return false;
     world.ResourceGroups.erase(world.ResourceGroups.begin() + position);
     return true;
 }
