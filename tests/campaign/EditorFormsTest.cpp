@@ -36,10 +36,17 @@ TEST(EditorText, NumberFieldsAndStrictCells) {
         bool Whole;
         int32_t Value; // with fallback 99
     };
-    const Case cases[] = {{"12", true, 12},          {" -7 ", true, -7},       {"+3", true, 3},
-                          {"abc", false, 99},        {"", false, 99},          {"1.5", false, 99},
-                          {"12abc", false, 99},      {"+-1", false, 99},       {"2147483648", false, 99},
-                          {"-2147483648", true, INT32_MIN}, {"2147483647", true, INT32_MAX}};
+    const Case cases[] = {{"12", true, 12},
+                          {" -7 ", true, -7},
+                          {"+3", true, 3},
+                          {"abc", false, 99},
+                          {"", false, 99},
+                          {"1.5", false, 99},
+                          {"12abc", false, 99},
+                          {"+-1", false, 99},
+                          {"2147483648", false, 99},
+                          {"-2147483648", true, INT32_MIN},
+                          {"2147483647", true, INT32_MAX}};
     for (const Case& c : cases) {
         EXPECT_EQ(IsWholeNumber(c.Text), c.Whole) << c.Text;
         EXPECT_EQ(TextToInt(c.Text, 99), c.Value) << c.Text;
@@ -96,10 +103,10 @@ TEST(AffectForm, LettersStoreZeroInFieldsAndStopTheStoreInAGrid) {
     EXPECT_EQ(object.OtherPoints.SkillPoints(), 0);
 
     form.Load(object);
-    form.SetText("Edit13", "8");                                // HitPoints, an edit field
-    form.SetText(CellControl("AttackRoll", 1, 0), "3");         // stored before the bad cell
-    form.SetText(CellControl("SpellGrid", 2, 0), "two");        // the bad cell
-    form.SetText(CellControl("SpellGrid", 3, 1), "4");          // after it: not stored
+    form.SetText("Edit13", "8");                         // HitPoints, an edit field
+    form.SetText(CellControl("AttackRoll", 1, 0), "3");  // stored before the bad cell
+    form.SetText(CellControl("SpellGrid", 2, 0), "two"); // the bad cell
+    form.SetText(CellControl("SpellGrid", 3, 1), "4");   // after it: not stored
     EXPECT_THROW_CONTAINING(form.Store(object), EConvertError, "'two' is not a valid integer value");
     EXPECT_EQ(object.OtherPoints.HitPoints(), 8);
     EXPECT_EQ(object.OtherPoints.GetToHit(1), 3);
@@ -203,7 +210,8 @@ TEST(ItemForm, CloneCopiesAComparableWeaponIntoTheFormOnly) {
     w.FindOrCreateFeat("Armor Proficiency (Light)");
     w.FindOrCreateFeat("Shield Proficiency");
     w.FindOrCreateFeat("Dodge");
-    EXPECT_EQ(ArmorFeatChoices(w), (std::vector<std::string>{"Armor Proficiency (Light)", "Shield Proficiency"}));
+    EXPECT_EQ(ArmorFeatChoices(w),
+              (std::vector<std::string>{"Armor Proficiency (Light)", "Shield Proficiency"}));
 
     TItemForm form(ItemFields());
     form.Load(*edited);

@@ -39,7 +39,8 @@ Field Ability(const char* control, const std::string& label, bool enhancement, i
         label);
 }
 
-Field Save(const char* control, const std::string& label, TSavingThrows::Kind kind, TSavingThrows::Save save) {
+Field Save(const char* control, const std::string& label, TSavingThrows::Kind kind,
+           TSavingThrows::Save save) {
     return Number<TAffected>(
         control, 0, [=](const TAffected& a) { return a.SavingThrows.Get(kind, save); },
         [=](TAffected& a, int32_t v) { a.SavingThrows.Set(kind, save, v); }, label);
@@ -69,21 +70,23 @@ TFormFields<TAffected> MakeFields() {
     const char* attack[3] = {"Edit30", "Edit31", "Edit32"};
     const char* damage[3] = {"Edit50", "Edit49", "Edit33"};
     for (int32_t i = 0; i < 3; ++i)
-        f.push_back(Indexed(attack[i], std::string(kinds[i]) + " attack enhancement", &TP::GetAttackEnhancement,
-                            &TP::SetAttackEnhancement, i));
+        f.push_back(Indexed(attack[i], std::string(kinds[i]) + " attack enhancement",
+                            &TP::GetAttackEnhancement, &TP::SetAttackEnhancement, i));
     for (int32_t i = 0; i < 3; ++i)
-        f.push_back(Indexed(damage[i], std::string(kinds[i]) + " damage enhancement", &TP::GetDamageEnhancement,
-                            &TP::SetDamageEnhancement, i));
+        f.push_back(Indexed(damage[i], std::string(kinds[i]) + " damage enhancement",
+                            &TP::GetDamageEnhancement, &TP::SetDamageEnhancement, i));
     f.push_back(formfield::Text<TAffected>(
         "Memo1", [](const TAffected& a) { return JoinLines(a.OtherPoints.Specials); },
-        [](TAffected& a, const std::string& text) { a.OtherPoints.Specials = SplitLines(text); }, "Specials"));
+        [](TAffected& a, const std::string& text) { a.OtherPoints.Specials = SplitLines(text); },
+        "Specials"));
     const char* ac[10] = {"Edit18", "Edit19", "Edit20", "Edit21", "Edit22",
                           "Edit23", "Edit24", "Edit25", "Edit27", "Edit28"};
-    const char* acNames[10] = {"Armor AC", "Shield AC", "Deflection AC", "Dodge AC", "Enhancement AC",
-                               "Luck AC",  "Insight AC", "Natural AC",   "Profane AC", "Sacred AC"};
+    const char* acNames[10] = {"Armor AC", "Shield AC",  "Deflection AC", "Dodge AC",   "Enhancement AC",
+                               "Luck AC",  "Insight AC", "Natural AC",    "Profane AC", "Sacred AC"};
     for (int32_t i = 0; i < 10; ++i)
         f.push_back(Indexed(ac[i], acNames[i], &TP::GetNonStackingAC, &TP::SetNonStackingAC, i));
-    const char* abilities[6] = {"Strength", "Dexterity", "Constitution", "Intelligence", "Wisdom", "Charisma"};
+    const char* abilities[6] = {"Strength",     "Dexterity", "Constitution",
+                                "Intelligence", "Wisdom",    "Charisma"};
     const char* base[6] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
     const char* enhancement[6] = {"Edit43", "Edit42", "Edit41", "Edit40", "Edit39", "Edit38"};
     for (int32_t i = 0; i < 6; ++i)
@@ -130,8 +133,8 @@ const TFormFields<TAffected>& AffectFields() {
 
 bool AffectFieldStacks(const std::string& control) {
     static const std::array<const char*, 28> stacking = {
-        "Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit8",  "Edit7",  "Edit9",  "Edit52",
-        "Edit51", "Edit34", "Edit10", "Edit11", "Edit16", "Edit12", "Edit13", "Edit26", "Edit15", "Edit14",
+        "Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit8",  "Edit7",     "Edit9",  "Edit52",
+        "Edit51", "Edit34", "Edit10", "Edit11", "Edit16", "Edit12", "Edit13", "Edit26",    "Edit15", "Edit14",
         "Edit30", "Edit31", "Edit32", "Edit50", "Edit49", "Edit33", "Edit17", "FreeSkills"};
     if (control.starts_with(AttackRollGrid.Name) || control.starts_with(SpellGridGrid.Name)) return true;
     return std::find(stacking.begin(), stacking.end(), control) != stacking.end();

@@ -26,7 +26,8 @@ Field Alignment(int32_t i) {
     return {IndexedControl("CheckListBox1", i),
             [bit](const TBaseClass& c) { return std::string(c.ProhibitedAlignments & bit ? "0" : "1"); },
             [bit](TBaseClass& c, const std::string& text) {
-                c.ProhibitedAlignments = text == "1" ? c.ProhibitedAlignments & ~bit : c.ProhibitedAlignments | bit;
+                c.ProhibitedAlignments =
+                    text == "1" ? c.ProhibitedAlignments & ~bit : c.ProhibitedAlignments | bit;
             }};
 }
 
@@ -104,7 +105,9 @@ std::vector<TProgressionRow> FillProgressionTable(const TBaseClass& cls) {
     return rows;
 }
 
-std::vector<std::string> AllowedRaceEntries(const std::string& allowedRaces) { return SplitAtCommas(allowedRaces); }
+std::vector<std::string> AllowedRaceEntries(const std::string& allowedRaces) {
+    return SplitAtCommas(allowedRaces);
+}
 
 std::string JoinAllowedRaces(const std::vector<std::string>& entries) { return JoinWithCommas(entries); }
 

@@ -30,19 +30,20 @@ constexpr TLevelValue Arcane{[](const TLevel& l, int32_t i) { return l.OtherPoin
                              [](TLevel& l, int32_t i, int32_t v) { l.OtherPoints.SetArcane(i, v); }};
 constexpr TLevelValue Known{[](const TLevel& l, int32_t i) { return l.OtherPoints.GetKnownArcane(i); },
                             [](TLevel& l, int32_t i, int32_t v) { l.OtherPoints.SetKnownArcane(i, v); }};
-constexpr TLevelValue Save{[](const TLevel& l, int32_t i) {
-                               return l.SavingThrows.Get(TSavingThrows::KindBase, static_cast<TSavingThrows::Save>(i));
-                           },
-                           [](TLevel& l, int32_t i, int32_t v) {
-                               l.SavingThrows.Set(TSavingThrows::KindBase, static_cast<TSavingThrows::Save>(i), v);
-                           }};
+constexpr TLevelValue Save{
+    [](const TLevel& l, int32_t i) {
+        return l.SavingThrows.Get(TSavingThrows::KindBase, static_cast<TSavingThrows::Save>(i));
+    },
+    [](TLevel& l, int32_t i, int32_t v) {
+        l.SavingThrows.Set(TSavingThrows::KindBase, static_cast<TSavingThrows::Save>(i), v);
+    }};
 // The Saves grid's columns F, R, W as save indexes.
 constexpr int32_t SaveColumns[3] = {TSavingThrows::SaveFort, TSavingThrows::SaveRef, TSavingThrows::SaveWill};
 
 // Running totals of one value; in a "none" grid an empty cell above counts as -1 and a total of -1
 // is shown empty.
-void LoadColumn(const TBaseClass& cls, TTextGrid& grid, int32_t column, int32_t index, const TLevelValue& value,
-                bool none) {
+void LoadColumn(const TBaseClass& cls, TTextGrid& grid, int32_t column, int32_t index,
+                const TLevelValue& value, bool none) {
     int64_t total = 0;
     for (int32_t row = 0; row < TTextGrid::Rows; ++row) {
         total += value.Get(cls.Levels(row + 1), index);

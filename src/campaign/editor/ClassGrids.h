@@ -17,10 +17,10 @@ enum class TClassGridKind : int32_t { BaB, Saves, LearnedGrid, KnownGrid, SkillL
 
 struct TClassGridInfo {
     TClassGridKind Kind;
-    const char* Name;     // "BaB"
-    const char* Page;     // "Quick Class Editor" or "Barehanded BAB"
+    const char* Name; // "BaB"
+    const char* Page; // "Quick Class Editor" or "Barehanded BAB"
     int32_t Columns;
-    const char* Corner;   // the heading above the row labels: "BaB", "F     R    W", ...
+    const char* Corner;     // the heading above the row labels: "BaB", "F     R    W", ...
     const char* WipeButton; // "Button5"; none for SkillList
 };
 std::span<const TClassGridInfo> ClassGridInfos();

@@ -13,7 +13,9 @@ const TForm::TValue* TForm::Find(std::string_view control) const {
 
 const std::string& TForm::Text(std::string_view control) const { return Get(*this, control).Current; }
 
-void TForm::SetText(std::string_view control, std::string text) { Get(*this, control).Current = std::move(text); }
+void TForm::SetText(std::string_view control, std::string text) {
+    Get(*this, control).Current = std::move(text);
+}
 
 bool TForm::Edited(std::string_view control) const {
     const TValue& value = Get(*this, control);

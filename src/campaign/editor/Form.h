@@ -30,7 +30,9 @@ public:
     void SetChecked(std::string_view control, bool checked) { SetText(control, checked ? "1" : "0"); }
     // The position of a choice; -1 for nothing chosen.
     int32_t Position(std::string_view control) const { return TextToInt(Text(control), -1); }
-    void SetPosition(std::string_view control, int32_t position) { SetText(control, std::to_string(position)); }
+    void SetPosition(std::string_view control, int32_t position) {
+        SetText(control, std::to_string(position));
+    }
 
     bool Edited(std::string_view control) const;
     bool AnyEdited() const;
@@ -136,7 +138,8 @@ template <class Object> TFormField<Object> Check(std::string control, bool Objec
 
 // A check box on one bit of a flag member: only that bit is set or cleared, the others stay.
 template <class Object> TFormField<Object> Bit(std::string control, int32_t Object::*member, int32_t bit) {
-    return {std::move(control), [member, bit](const Object& o) { return std::string(o.*member & bit ? "1" : "0"); },
+    return {std::move(control),
+            [member, bit](const Object& o) { return std::string(o.*member & bit ? "1" : "0"); },
             [member, bit](Object& o, const std::string& text) {
                 o.*member = text == "1" ? o.*member | bit : o.*member & ~bit;
             }};

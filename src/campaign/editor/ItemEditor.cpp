@@ -53,11 +53,12 @@ struct TFlagBox {
     const char* Control;
     int32_t Bit;
 };
-constexpr TFlagBox FlagBoxes[] = {{"CheckBox1", TDNDItem::DoubleWeapon},    {"CheckBox2", TDNDItem::ReachWeapon},
-                                  {"CheckBox3", TDNDItem::SpecialRules},    {"CheckBox4", TDNDItem::SubdualDamage},
-                                  {"CheckBox5", TDNDItem::RangeWeapon},     {"CheckBox6", TDNDItem::ShieldFlag},
-                                  {"CheckBox7", TDNDItem::ThrownWeapon},    {"CheckBox8", TDNDItem::NoStrengthEffects},
-                                  {"CheckBox9", TDNDItem::UseUnarmedAttack}};
+constexpr TFlagBox FlagBoxes[] = {
+    {"CheckBox1", TDNDItem::DoubleWeapon},    {"CheckBox2", TDNDItem::ReachWeapon},
+    {"CheckBox3", TDNDItem::SpecialRules},    {"CheckBox4", TDNDItem::SubdualDamage},
+    {"CheckBox5", TDNDItem::RangeWeapon},     {"CheckBox6", TDNDItem::ShieldFlag},
+    {"CheckBox7", TDNDItem::ThrownWeapon},    {"CheckBox8", TDNDItem::NoStrengthEffects},
+    {"CheckBox9", TDNDItem::UseUnarmedAttack}};
 
 TFormFields<TDNDItem> MakeItemFields() {
     TFormFields<TDNDItem> f;
@@ -141,16 +142,21 @@ bool CloneWeapon(const TWorld& world, const TDNDItem* edited, TForm& form) {
     if (answer == Answer::No || answer == Answer::Cancel) return false;
     const std::string proficiency = form.Text("Edit7");
     for (const TDNDItem* item : world.Items) {
-        if (item->ItemType != 0 || item->WeaponProficiency != proficiency || item == edited || item->IsMagical())
+        if (item->ItemType != 0 || item->WeaponProficiency != proficiency || item == edited ||
+            item->IsMagical())
             continue;
         for (const TFlagBox& box : FlagBoxes)
             form.SetChecked(box.Control, item->Flags & box.Bit);
-        const std::pair<const char*, int32_t> numbers[] = {
-            {"Edit8", item->DamageDice},           {"Edit10", item->DamageDie},
-            {"Edit13", item->CritMultiplier},      {"Edit9", item->SecondaryDamageDice},
-            {"Edit11", item->SecondaryDamageDie},  {"Edit14", item->SecondaryCritMultiplier},
-            {"Edit12", item->CriticalRange},       {"Edit15", item->RangeIncrement},
-            {"Edit2", item->Weight},               {"Edit22", item->MaxCompositeBonus}};
+        const std::pair<const char*, int32_t> numbers[] = {{"Edit8", item->DamageDice},
+                                                           {"Edit10", item->DamageDie},
+                                                           {"Edit13", item->CritMultiplier},
+                                                           {"Edit9", item->SecondaryDamageDice},
+                                                           {"Edit11", item->SecondaryDamageDie},
+                                                           {"Edit14", item->SecondaryCritMultiplier},
+                                                           {"Edit12", item->CriticalRange},
+                                                           {"Edit15", item->RangeIncrement},
+                                                           {"Edit2", item->Weight},
+                                                           {"Edit22", item->MaxCompositeBonus}};
         for (const auto& [control, value] : numbers)
             form.SetText(control, std::to_string(value));
         form.SetPosition("Wield", WieldPosition(item->Flags));

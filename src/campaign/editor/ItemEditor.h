@@ -34,8 +34,9 @@ std::string WeightCaption(int32_t itemType);
 std::vector<std::string> WeaponProficiencyChoices(const TWorld& world);
 std::vector<std::string> ArmorFeatChoices(const TWorld& world);
 
-constexpr const char* CloneQuestion = "This button finds a comparable weapon from the non magical weapons items "
-                                      "list and tries to fill out all the fields. continue?";
+constexpr const char* CloneQuestion =
+    "This button finds a comparable weapon from the non magical weapons items "
+    "list and tries to fill out all the fields. continue?";
 // "Clone >": on Yes, finds the first non-magical campaign weapon item other than `edited` whose
 // weapon proficiency is the form's "Edit7" exactly, and copies its flag boxes, damage lines,
 // critical range, range increment, weight, composite bonus and wield method into the form (not

@@ -17,11 +17,14 @@ class TWeapon;
 
 // Whether a list holds an object. Weapon lists compare names: a campaign read from a file fills
 // the other objects' weapon lists with stand-ins that carry the names of the campaign's weapons.
-template <class T> bool Holds(const TPrimalDNDList<T>& list, const T* object) { return list.Contains(object); }
+template <class T> bool Holds(const TPrimalDNDList<T>& list, const T* object) {
+    return list.Contains(object);
+}
 bool Holds(const TPrimalDNDList<TWeapon>& list, const TWeapon* weapon);
 
 // The objects of the campaign list that `list` does not hold, in campaign order.
-template <class T> std::vector<T*> AddCandidates(const TPrimalDNDList<T>& campaign, const TPrimalDNDList<T>& list) {
+template <class T>
+std::vector<T*> AddCandidates(const TPrimalDNDList<T>& campaign, const TPrimalDNDList<T>& list) {
     std::vector<T*> offered;
     for (T* object : campaign)
         if (!Holds(list, object)) offered.push_back(object);

@@ -92,8 +92,10 @@ private:
     // REQUIREMENT|FEAT|name names a feat, SPECIAL|CLASSSKILL|name a skill.
     bool NamesSpecial(const std::string& entry) const {
         const TSpecial s = SplitSpecial(entry);
-        if (FKind == TObjectKind::Feat) return s.Kind == "REQUIREMENT" && s.Key == "FEAT" && NamesText(s.Value);
-        if (FKind == TObjectKind::Skill) return s.Kind == "SPECIAL" && s.Key == "CLASSSKILL" && NamesText(s.Value);
+        if (FKind == TObjectKind::Feat)
+            return s.Kind == "REQUIREMENT" && s.Key == "FEAT" && NamesText(s.Value);
+        if (FKind == TObjectKind::Skill)
+            return s.Kind == "SPECIAL" && s.Key == "CLASSSKILL" && NamesText(s.Value);
         return false;
     }
 
@@ -194,7 +196,8 @@ private:
             if (IsTarget(item)) continue;
             const std::string owner = "Item " + item->GetName();
             Affected(owner, *item);
-            if (FKind == TObjectKind::Weapon) TextField(owner + ", weapon proficiency", item->WeaponProficiency);
+            if (FKind == TObjectKind::Weapon)
+                TextField(owner + ", weapon proficiency", item->WeaponProficiency);
             if (FKind == TObjectKind::Feat) TextField(owner + ", armor feat", item->ArmorFeat);
         }
     }
@@ -206,7 +209,8 @@ private:
     }
 
     void SpellLevels(const std::string& text, TSpellLevelList& levels) {
-        if (std::none_of(levels.begin(), levels.end(), [this](const auto& l) { return NamesLevel(*l); })) return;
+        if (std::none_of(levels.begin(), levels.end(), [this](const auto& l) { return NamesLevel(*l); }))
+            return;
         Add(text, [this, &levels] {
             for (int32_t i = levels.Count() - 1; i >= 0; --i)
                 if (NamesLevel(*levels[i])) levels.Delete(i);
