@@ -37,50 +37,41 @@ int32_t StrictTextToInt(const std::string& text) {
     return TextToInt(text, 0);
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) text += '\n';
-        text += lines[i];
-    }
-    return text;
-}
-
-std::vector<std::string> SplitAtCommas(const std::string& text) {
+namespace {
+// The pieces between separators; a last piece is kept only when it is not empty.
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
     std::vector<std::string> pieces;
     size_t start = 0;
-    for (;;) {
-        size_t end = text.find(',', start);
-        if (end == std::string::npos) {
-            if (start < text.size()) pieces.push_back(text.substr(start));
-            return pieces;
-        }
+    while (start < text.size()) {
+        size_t end = text.find(separator, start);
+        if (end == std::string::npos) end = text.size();
         pieces.push_back(text.substr(start, end - start));
         start = end + 1;
     }
+    return pieces;
 }
 
-std::string JoinWithCommas(const std::vector<std::string>& pieces) {
+std::string JoinWith(const std::vector<std::string>& pieces, char separator) {
     std::string text;
     for (size_t i = 0; i < pieces.size(); ++i) {
-        if (i > 0) text += ',';
+        if (i > 0) text += separator;
         text += pieces[i];
     }
     return text;
 }
+} // namespace
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines = SplitAt(text, '\n');
+    for (std::string& line : lines)
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) { return JoinWith(lines, '\n'); }
+
+std::vector<std::string> SplitAtCommas(const std::string& text) { return SplitAt(text, ','); }
+
+std::string JoinWithCommas(const std::vector<std::string>& pieces) { return JoinWith(pieces, ','); }
 
 std::string EditorCaption(const std::string& name) { return name + " - Vessmark 3.5e"; }

@@ -109,6 +109,13 @@ TFormField<Object> Text(std::string control, Get get, Set set, std::string label
             [set](Object& o, const std::string& text) { set(o, text); }, false, std::move(label)};
 }
 
+// A text field on a plain string member.
+template <class Object> TFormField<Object> Text(std::string control, std::string Object::*member) {
+    return Text<Object>(
+        std::move(control), [member](const Object& o) { return o.*member; },
+        [member](Object& o, const std::string& text) { o.*member = text; });
+}
+
 // A number field: text that is not a whole number stores `fallback`.
 template <class Object, class Get, class Set>
 TFormField<Object> Number(std::string control, int32_t fallback, Get get, Set set, std::string label = {}) {

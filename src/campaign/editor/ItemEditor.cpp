@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "campaign/World.h"
+#include "campaign/editor/ListChoices.h"
 #include "model/Domains.h"
 #include "model/Feats.h"
 #include "model/Items.h"
@@ -23,12 +24,6 @@ Field Coin(const char* control, int32_t TMoney::*coin) {
     return Number<TDNDItem>(
         control, 0, [coin](const TDNDItem& i) { return i.Price.*coin; },
         [coin](TDNDItem& i, int32_t v) { i.Price.*coin = v; });
-}
-
-Field ItemText(const char* control, std::string TDNDItem::*member) {
-    return formfield::Text<TDNDItem>(
-        control, [member](const TDNDItem& i) { return i.*member; },
-        [member](TDNDItem& i, const std::string& text) { i.*member = text; });
 }
 
 // Two-handed wins over light when both bits are set, as the clone reads them too.
@@ -73,7 +68,7 @@ TFormFields<TDNDItem> MakeItemFields() {
     f.push_back(Choice("ComboBox1", &TDNDItem::ItemType));
     f.push_back(Choice("ComboBox3", &TDNDItem::ItemSize));
     f.push_back(Choice("ComboBox2", &TDNDItem::WearLocation));
-    f.push_back(ItemText("Edit7", &TDNDItem::WeaponProficiency));
+    f.push_back(formfield::Text("Edit7", &TDNDItem::WeaponProficiency));
     for (const TFlagBox& box : FlagBoxes)
         f.push_back(Bit(box.Control, &TDNDItem::Flags, box.Bit));
     f.push_back(Bit("CheckBox10", &TDNDItem::Flags, TDNDItem::FinesseFlag));
@@ -87,7 +82,7 @@ TFormFields<TDNDItem> MakeItemFields() {
     f.push_back(Number("Edit12", &TDNDItem::CriticalRange, 20));
     f.push_back(Number("Edit15", &TDNDItem::RangeIncrement));
     f.push_back(Bit("ChkMagical", &TDNDItem::Flags, TDNDItem::MagicalFlag));
-    f.push_back(ItemText("ComboBox4", &TDNDItem::ArmorFeat));
+    f.push_back(formfield::Text("ComboBox4", &TDNDItem::ArmorFeat));
     f.push_back(Number("Edit16", &TDNDItem::MaxDexBonus, -1));
     f.push_back(Number("Edit17", &TDNDItem::CheckPenalty));
     f.push_back(Number("Edit18", &TDNDItem::ArcaneSpellFailure));
@@ -105,13 +100,6 @@ std::string Lower(std::string text) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
-
-template <class List> std::vector<std::string> Names(const List& list) {
-    std::vector<std::string> names;
-    for (const auto* object : list)
-        names.push_back(object->GetName());
-    return names;
-}
 } // namespace
 
 const TFormFields<TDNDItem>& ItemFields() {
@@ -123,7 +111,7 @@ bool ShowsItemSize(int32_t itemType) { return itemType != 0; }
 
 std::string WeightCaption(int32_t itemType) { return ShowsItemSize(itemType) ? "Weight" : "Weight (M)"; }
 
-std::vector<std::string> WeaponProficiencyChoices(const TWorld& world) { return Names(world.Weapons); }
+std::vector<std::string> WeaponProficiencyChoices(const TWorld& world) { return ObjectNames(world.Weapons); }
 
 std::vector<std::string> ArmorFeatChoices(const TWorld& world) {
     std::vector<std::string> names;
@@ -172,14 +160,12 @@ const TFormFields<TWeapon>& WeaponFields() {
         Choice("ComboBox1", &TWeapon::Category),
         Choice("ComboBox2", &TWeapon::RangeKind),
         Choice("ComboBox3", &TWeapon::WeaponSize),
-        formfield::Text<TWeapon>(
-            "MartialFor", [](const TWeapon& w) { return w.MartialForRace; },
-            [](TWeapon& w, const std::string& text) { w.MartialForRace = text; }),
+        formfield::Text("MartialFor", &TWeapon::MartialForRace),
     };
     return fields;
 }
 
-std::vector<std::string> MartialForChoices(const TWorld& world) { return Names(world.Races); }
+std::vector<std::string> MartialForChoices(const TWorld& world) { return ObjectNames(world.Races); }
 
 const TFormFields<TDomain>& DomainFields() {
     static const TFormFields<TDomain> fields = {formfield::Name<TDomain>("Edit1")};

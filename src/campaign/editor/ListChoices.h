@@ -15,6 +15,14 @@ class TWeapon;
 // What the editors' Add and Remove buttons offer for the lists of an object, and what they do
 // with the choice. The lists are changed at once; campaign objects are never freed by them.
 
+// The names of a list's objects, in list order (what a selector or pick dialog lists).
+template <class List> std::vector<std::string> ObjectNames(const List& list) {
+    std::vector<std::string> names;
+    for (const auto* object : list)
+        names.push_back(object->GetName());
+    return names;
+}
+
 // Whether a list holds an object. Weapon lists compare names: a campaign read from a file fills
 // the other objects' weapon lists with stand-ins that carry the names of the campaign's weapons.
 template <class T> bool Holds(const TPrimalDNDList<T>& list, const T* object) {

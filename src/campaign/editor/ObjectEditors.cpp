@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "campaign/World.h"
+#include "campaign/editor/ListChoices.h"
 #include "model/Classes.h"
 #include "model/Domains.h"
 #include "model/Feats.h"
@@ -20,9 +21,7 @@ using formfield::Number;
 const TFormFields<TBaseRace>& RaceFields() {
     static const TFormFields<TBaseRace> fields = {
         formfield::Name<TBaseRace>("Edit2"),
-        formfield::Text<TBaseRace>(
-            "Edit1", [](const TBaseRace& r) { return r.FavoredClass; },
-            [](TBaseRace& r, const std::string& text) { r.FavoredClass = text; }),
+        formfield::Text("Edit1", &TBaseRace::FavoredClass),
         Choice("ComboBox1", &TBaseRace::Size),
         Number("Edit3", &TBaseRace::LevelAdjustment, 2),
         Bit("CheckBox1", &TBaseRace::RaceFlags, TBaseRace::BonusSkillPointFlag),
@@ -64,9 +63,7 @@ const TFormFields<TBaseFeat>& FeatFields() {
         Bit("CheckBox4", &TBaseFeat::Options, TBaseFeat::ClassMartialWeapons),
         Bit("CheckBox5", &TBaseFeat::Options, TBaseFeat::ClassExoticWeapons),
         Bit("CheckBox6", &TBaseFeat::Options, TBaseFeat::WeaponProficiencies),
-        formfield::Text<TBaseFeat>(
-            "Edit2", [](const TBaseFeat& f) { return f.ParameterSource; },
-            [](TBaseFeat& f, const std::string& text) { f.ParameterSource = text; }),
+        formfield::Text("Edit2", &TBaseFeat::ParameterSource),
         formfield::Description<TBaseFeat>("Edit6"),
     };
     return fields;
@@ -78,12 +75,6 @@ namespace {
 int32_t SchoolPosition(const std::string& school) {
     auto at = std::find(std::begin(SpellSchools), std::end(SpellSchools), school);
     return at == std::end(SpellSchools) ? 0 : static_cast<int32_t>(at - std::begin(SpellSchools));
-}
-
-TFormField<TBaseSpell> SpellText(const char* control, std::string TBaseSpell::*member) {
-    return formfield::Text<TBaseSpell>(
-        control, [member](const TBaseSpell& s) { return s.*member; },
-        [member](TBaseSpell& s, const std::string& text) { s.*member = text; });
 }
 
 TFormFields<TBaseSpell> MakeSpellFields() {
@@ -106,12 +97,12 @@ TFormFields<TBaseSpell> MakeSpellFields() {
     f.push_back(Bit("CheckBox4", &TBaseSpell::SpellResistanceFlags, 2));
     for (int32_t i = 0; i < 6; ++i)
         f.push_back(Bit(IndexedControl("CheckListBox1", i), &TBaseSpell::Components, 1 << i));
-    f.push_back(SpellText("Edit2", &TBaseSpell::Range));
-    f.push_back(SpellText("Edit3", &TBaseSpell::CastTime));
-    f.push_back(SpellText("Edit4", &TBaseSpell::Area));
-    f.push_back(SpellText("Edit5", &TBaseSpell::Duration));
-    f.push_back(SpellText("Edit6", &TBaseSpell::Target));
-    f.push_back(SpellText("Edit7", &TBaseSpell::Effect));
+    f.push_back(formfield::Text("Edit2", &TBaseSpell::Range));
+    f.push_back(formfield::Text("Edit3", &TBaseSpell::CastTime));
+    f.push_back(formfield::Text("Edit4", &TBaseSpell::Area));
+    f.push_back(formfield::Text("Edit5", &TBaseSpell::Duration));
+    f.push_back(formfield::Text("Edit6", &TBaseSpell::Target));
+    f.push_back(formfield::Text("Edit7", &TBaseSpell::Effect));
     return f;
 }
 } // namespace
@@ -148,19 +139,9 @@ template <class List> int32_t PositionOfName(const List& list, const std::string
 }
 } // namespace
 
-std::vector<std::string> TSpellLevelForm::ClassNames() const {
-    std::vector<std::string> names;
-    for (const auto* cls : FWorld.Classes)
-        names.push_back(cls->GetName());
-    return names;
-}
+std::vector<std::string> TSpellLevelForm::ClassNames() const { return ObjectNames(FWorld.Classes); }
 
-std::vector<std::string> TSpellLevelForm::DomainNames() const {
-    std::vector<std::string> names;
-    for (const auto* domain : FWorld.Domains)
-        names.push_back(domain->GetName());
-    return names;
-}
+std::vector<std::string> TSpellLevelForm::DomainNames() const { return ObjectNames(FWorld.Domains); }
 
 void TSpellLevelForm::Load(const TSpellLevel& entry) {
     Clear();

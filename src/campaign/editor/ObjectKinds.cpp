@@ -1,6 +1,8 @@
 #include "campaign/editor/ObjectKinds.h"
 
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 #include "campaign/World.h"
 #include "campaign/editor/ItemView.h"
@@ -36,8 +38,29 @@ constexpr TEditorPage Pages[] = {
      "Item"},
 };
 
-template <class List> std::vector<TPrimalDNDObject*> Objects(const List& list) {
-    return {list.begin(), list.end()};
+// Calls `f` with the campaign's list of that kind.
+template <class World, class F> decltype(auto) WithCampaignList(World& w, TObjectKind kind, F&& f) {
+    switch (kind) {
+    case TObjectKind::Class:
+        return f(w.Classes);
+    case TObjectKind::Race:
+        return f(w.Races);
+    case TObjectKind::Skill:
+        return f(w.Skills);
+    case TObjectKind::Feat:
+        return f(w.Feats);
+    case TObjectKind::Spell:
+        return f(w.Spells);
+    case TObjectKind::Domain:
+        return f(w.Domains);
+    case TObjectKind::Language:
+        return f(w.Languages);
+    case TObjectKind::Weapon:
+        return f(w.Weapons);
+    case TObjectKind::Item:
+        break;
+    }
+    return f(w.Items);
 }
 } // namespace
 
@@ -64,27 +87,24 @@ TObjectKind KindOf(const TPrimalDNDObject& object) {
 }
 
 std::vector<TPrimalDNDObject*> CampaignObjects(const TWorld& world, TObjectKind kind) {
-    switch (kind) {
-    case TObjectKind::Class:
-        return Objects(world.Classes);
-    case TObjectKind::Race:
-        return Objects(world.Races);
-    case TObjectKind::Skill:
-        return Objects(world.Skills);
-    case TObjectKind::Feat:
-        return Objects(world.Feats);
-    case TObjectKind::Spell:
-        return Objects(world.Spells);
-    case TObjectKind::Domain:
-        return Objects(world.Domains);
-    case TObjectKind::Language:
-        return Objects(world.Languages);
-    case TObjectKind::Weapon:
-        return Objects(world.Weapons);
-    case TObjectKind::Item:
-        return Objects(world.Items);
+    return WithCampaignList(world, kind, [](const auto& list) {
+        return std::vector<TPrimalDNDObject*>(list.begin(), list.end());
+    });
+}
+
+void RemoveFromCampaign(TWorld& world, TPrimalDNDObject& object) {
+    const TObjectKind kind = KindOf(object);
+    if (kind == TObjectKind::Item) {
+        // The item list owns its items: hand the item to the campaign instead of freeing it.
+        auto* item = static_cast<TDNDItem*>(&object);
+        if (world.Items.Release(item)) world.Adopt(std::unique_ptr<TDNDItem>(item));
+        return;
     }
-    return {};
+    WithCampaignList(world, kind, [&](auto& list) {
+        using T = std::remove_pointer_t<typename std::remove_reference_t<decltype(list)>::value_type>;
+        while (list.Remove(static_cast<T*>(&object)) >= 0) {
+        }
+    });
 }
 
 TPrimalDNDObject* NewObject(TWorld& world, TObjectKind kind) {

@@ -35,6 +35,9 @@ TObjectKind KindOf(const TPrimalDNDObject& object);
 // The campaign's list of that kind, in list order.
 std::vector<TPrimalDNDObject*> CampaignObjects(const TWorld& world, TObjectKind kind);
 
+// Takes the object out of its campaign list without freeing it (an item goes to the campaign's keep).
+void RemoveFromCampaign(TWorld& world, TPrimalDNDObject& object);
+
 // A New button: the object of the page's name (an existing one of exactly that name, or a new one
 // in the current resource group; a new feat also becomes selectable for every class). For items
 // use NewItem.

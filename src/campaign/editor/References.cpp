@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <unordered_set>
 
 #include "campaign/World.h"
@@ -224,11 +223,6 @@ private:
     std::unordered_set<const TPrimalDNDObject*> FCampaign;
 };
 
-template <class T> void TakeOut(TPrimalDNDList<T>& list, TPrimalDNDObject& object) {
-    while (list.Remove(static_cast<T*>(&object)) >= 0) {
-    }
-}
-
 } // namespace
 
 std::vector<std::string> PlacesNaming(TWorld& world, const TPrimalDNDObject& object) {
@@ -244,28 +238,5 @@ void DeleteObject(TWorld& world, TPrimalDNDObject& object) {
     TReferenceWalk walk(world, object);
     for (const TPlace& place : walk.Places)
         place.Remove();
-    switch (KindOf(object)) {
-    case TObjectKind::Class:
-        return TakeOut(world.Classes, object);
-    case TObjectKind::Race:
-        return TakeOut(world.Races, object);
-    case TObjectKind::Skill:
-        return TakeOut(world.Skills, object);
-    case TObjectKind::Feat:
-        return TakeOut(world.Feats, object);
-    case TObjectKind::Spell:
-        return TakeOut(world.Spells, object);
-    case TObjectKind::Domain:
-        return TakeOut(world.Domains, object);
-    case TObjectKind::Language:
-        return TakeOut(world.Languages, object);
-    case TObjectKind::Weapon:
-        return TakeOut(world.Weapons, object);
-    case TObjectKind::Item: {
-        // The item list owns its items: hand the item to the campaign instead of freeing it.
-        auto* item = static_cast<TDNDItem*>(&object);
-        if (world.Items.Release(item)) world.Adopt(std::unique_ptr<TDNDItem>(item));
-        return;
-    }
-    }
+    RemoveFromCampaign(world, object);
 }
