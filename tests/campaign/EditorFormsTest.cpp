@@ -153,6 +153,9 @@ TEST(ClassForm, AlignmentsAllowedRacesAndAWholeDescription) {
     EXPECT_EQ(cls.ProhibitedAlignments, 4 + 256 + (1 << 12));
     EXPECT_EQ(cls.Description, std::string(100, 'x') + "\r\nsecond line");
     EXPECT_EQ(cls.AllowedRaces, "Elf,"); // untouched list, untouched text
+    form.SetText("Edit2", "");           // an edit undone after a store in between is stored again
+    form.Store(cls);
+    EXPECT_EQ(cls.GetName(), "");
 
     form.Load(cls);
     form.SetText("ListBox1", JoinAllowedRaces({"Elf", "Half-Elf"}));

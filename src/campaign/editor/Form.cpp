@@ -22,6 +22,11 @@ bool TForm::Edited(std::string_view control) const {
     return value.Current != value.Loaded;
 }
 
+void TForm::MarkStored(std::string_view control) {
+    TValue& value = Get(*this, control);
+    value.Loaded = value.Current;
+}
+
 bool TForm::AnyEdited() const {
     for (const TValue& value : FValues)
         if (value.Current != value.Loaded) return true;

@@ -35,6 +35,8 @@ public:
     }
 
     bool Edited(std::string_view control) const;
+    // The control's value is now what the object holds (after a store in the middle of editing).
+    void MarkStored(std::string_view control);
     bool AnyEdited() const;
     // The control names, in store order.
     std::vector<std::string> Controls() const;
@@ -90,9 +92,14 @@ public:
             Define(field.Control, field.Load(object));
     }
     // Stores the edited values in table order; a store that throws leaves those before it stored.
-    void Store(Object& object) const {
+    // A window may store more than once (the class editor also stores on some clicks): what was
+    // stored counts as unedited afterwards, so an edit undone later is stored again.
+    void Store(Object& object) {
         for (const TFormField<Object>& field : FFields)
-            if (field.Always || Edited(field.Control)) field.Store(object, Text(field.Control));
+            if (field.Always || Edited(field.Control)) {
+                field.Store(object, Text(field.Control));
+                MarkStored(field.Control);
+            }
     }
     const TFormFields<Object>& Fields() const { return FFields; }
 
