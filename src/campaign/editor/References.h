@@ -10,7 +10,7 @@ class TPrimalDNDObject;
 // object for every name it does not know, so an object is deleted together with every mention of
 // it: list entries, spell level entries, allowed races, the special entries that name a required
 // feat or a class skill, and the single name fields (favoured class, weapon proficiency, armour
-// feat, martial race, parameter source). A character's prestige script lines are free text and stay.
+// feat, martial race, parameter source). A class's prestige script lines are free text and stay.
 
 // Every place in the campaign that names `object`, as the delete dialog shows it:
 // "Class Fighter, bonus feats", "Feat Cleave, required feats", "Class Fighter, level 2, class skills".
