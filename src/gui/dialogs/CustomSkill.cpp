@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "gui/common/AnsiText.h"
+#include "gui/common/CodePageGuard.h"
 #include "gui/common/ModalRun.h"
 
 TCustomSkill::TCustomSkill(QWidget* owner) : QDialog(owner, Qt::Tool) {
@@ -16,6 +17,7 @@ TCustomSkill::TCustomSkill(QWidget* owner) : QDialog(owner, Qt::Tool) {
     FSkillName->setObjectName("SkillName");
     FEdit1 = new QLineEdit(this);
     FEdit1->setObjectName("Edit1");
+    GuardCodePage(FEdit1);
     FEdit1->setMaxLength(64);
     auto* note = new QLabel("Consult your Dungeon Master before adding a Customized skill!", this);
     note->setWordWrap(true);

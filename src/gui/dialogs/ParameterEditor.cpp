@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "gui/common/AnsiText.h"
+#include "gui/common/CodePageGuard.h"
 #include "gui/common/ModalRun.h"
 #include "gui/dialogs/DialogParts.h"
 
@@ -10,6 +11,7 @@ TParameterEditor::TParameterEditor(QWidget* owner) : QDialog(owner) {
     setObjectName("ParameterEditor");
     setWindowTitle("Parameter Editor - Vessmark 3e");
     FEdit1 = BuildEntry(this, "Parameter", "Edit1");
+    GuardCodePage(FEdit1);
 }
 
 std::string EditParameter(QWidget* owner, const std::string& text) {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "gui/common/AnsiText.h"
+#include "gui/common/CodePageGuard.h"
 #include "gui/common/Hint.h"
 #include "gui/common/IconList.h"
 #include "gui/common/ModalRun.h"
@@ -61,6 +62,7 @@ void TLabratory::BuildUi() {
     auto* nameRow = new QHBoxLayout;
     auto* nameLabel = new QLabel("Name:", this);
     FName = new QLineEdit(this);
+    GuardCodePage(FName);
     FName->setObjectName("Edit1");
     FName->setReadOnly(true);
     FName->setMaxLength(32);

@@ -19,6 +19,7 @@
 #include "engine/LoadResult.h"
 #include "engine/ProgramFolders.h"
 #include "gui/common/AnsiText.h"
+#include "gui/common/CodePageGuard.h"
 #include "gui/common/Hint.h"
 #include "gui/common/IconList.h"
 #include "gui/output/Preview.h"
@@ -74,6 +75,7 @@ TMain::TMain(TWorld& world, QWidget* parent)
         FillResourceGroups();
     };
     HintPanel().OnUpdate = [this] { ShowHint(); };
+    SetCodePageRefusalSink([this](QWidget*, const QString& message) { SetStatus(message); });
     FCharacter->OnFeatSelectorRepaint = [this] { FFeatsPage->RepaintFeatSelector(); };
     FCharacter->OnBonusFeatSelectorRepaint = [this] { FFeatsPage->RepaintBonusFeatSelector(); };
 
@@ -100,6 +102,7 @@ TMain::~TMain() {
     FCharacter->OnBonusFeatSelectorRepaint = nullptr;
     FWorld.OnLoaded = nullptr;
     HintPanel().OnUpdate = nullptr;
+    SetCodePageRefusalSink(nullptr);
     delete FPreview;
 }
 

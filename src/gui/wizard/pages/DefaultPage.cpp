@@ -19,6 +19,7 @@
 #include "engine/Character.h"
 #include "engine/CharacterChecks.h"
 #include "gui/common/AnsiText.h"
+#include "gui/common/CodePageGuard.h"
 #include "gui/common/Hint.h"
 #include "gui/common/IconList.h"
 #include "gui/dialogs/BaseClassSelect.h"
@@ -75,6 +76,7 @@ TDefaultPage::TDefaultPage(IWizard& wizard, QWidget* parent)
 void TDefaultPage::BuildUi() {
     FName = new QLineEdit(this);
     FName->setObjectName("Name");
+    GuardCodePage(FName);
     SetHint(FName, "Your character's name. Click the dice to roll several names and select one.");
     QToolButton* nameDice = MakeDiceButton(this, "SpeedButton7", "Roll a random name");
     FRaceSelector = new QComboBox(this);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "gui/common/AnsiText.h"
+#include "gui/common/CodePageGuard.h"
 #include "gui/common/Hint.h"
 
 TTextPage::TTextPage(IWizard& wizard, int page, const QString& caption, const QString& objectName,
@@ -23,6 +24,7 @@ TTextPage::TTextPage(IWizard& wizard, int page, const QString& caption, const QS
     FHeadingRow->addWidget(label, 1);
     box->addLayout(FHeadingRow);
     FMemo = new QPlainTextEdit(this);
+    GuardCodePage(FMemo);
     FMemo->setObjectName(memoName);
     SetHint(FMemo, hint);
     FMemo->setTabChangesFocus(true);
