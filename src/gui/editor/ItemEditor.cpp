@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <string_view>
 #include <tuple>
@@ -167,7 +168,8 @@ QWidget* TItemEditor::BuildGeneralPage() {
     FImage1->setObjectName("Image1");
     FImage1->setFixedSize(32, 32);
     FImage1->setFrameShape(QFrame::Box);
-    auto* pick = new QPushButton("..", page);
+    auto* pick = new QToolButton(page);
+    pick->setText("..");
     pick->setObjectName("Button3");
     pick->setAccessibleName("Choose the image");
     SetHint(pick, "Choose the item's icon");
@@ -179,7 +181,7 @@ QWidget* TItemEditor::BuildGeneralPage() {
     grid->addLayout(image, 9, 1);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(10, 1);
-    connect(pick, &QPushButton::clicked, this, &TItemEditor::PickImage);
+    connect(pick, &QToolButton::clicked, this, &TItemEditor::PickImage);
     return page;
 }
 
