@@ -26,6 +26,7 @@
 #include "engine/Character.h"
 #include "engine/LoadResult.h"
 #include "engine/ProgramFolders.h"
+#include "engine/Spellcasting.h"
 #include "gui/common/AnsiText.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/common/IconList.h"
@@ -577,8 +578,7 @@ void TMain::PagesPageChanged(int page) {
         FMagicPage->ShowPanels();
         break;
     case PageSpells:
-        for (int32_t i = 0; i < FCharacter->Classes.Count(); ++i)
-            FSpellsPage->FillClassSpellbook(*FCharacter->Classes[i]);
+        FillClassSpellbooks(*FCharacter);
         FSpellsPage->FillDomainFilter();
         FSpellsPage->FillSchoolFilter();
         FSpellsPage->UpdateSpellsPage();
@@ -796,8 +796,6 @@ void TMain::closeEvent(QCloseEvent* event) {
 void TMain::HTMLCharactersheet1Click() {
     if (const std::string refusal = SheetRefusal(*FCharacter); !refusal.empty())
         return UserInterface().ShowMessage(refusal);
-    for (int32_t i = 0; i < FCharacter->Classes.Count(); ++i)
-        FSpellsPage->FillClassSpellbook(*FCharacter->Classes[i]);
     SaveCharacterSheet(this, *FCharacter);
 }
 

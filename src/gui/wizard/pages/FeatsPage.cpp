@@ -2,6 +2,8 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <functional>
+#include <optional>
 
 #include "engine/Character.h"
 #include "engine/CharacterChecks.h"
@@ -27,6 +29,22 @@ QString Pick(QWidget* owner, const std::vector<std::string>& candidates) {
     if (RunModal(select) != QDialog::Accepted) return "-";
     const QStringList chosen = select.SelectedTexts();
     return chosen.isEmpty() ? QString("-") : chosen.first();
+}
+
+using TFeatCheck = std::function<TCheckResult(const std::optional<std::string>& parameter)>;
+
+// The parameter a feat is taken with once `check` allowed it: for a feat that takes one, `ask`
+// asks for it ("-" when nothing was chosen) and the answer is checked too. Nothing when the feat
+// is not to be taken.
+std::optional<std::string> CheckedParameter(const TFeatCheck& check, const std::function<QString()>& ask) {
+    const TCheckResult first = check(std::nullopt);
+    if (first.Verdict == TCheckResult::TVerdict::Allowed) return std::string();
+    if (first.Verdict == TCheckResult::TVerdict::Refused) return std::nullopt;
+    const QString chosen = ask();
+    if (chosen == "-") return std::nullopt;
+    const std::string parameter = ToAnsi(chosen);
+    if (check(parameter).Verdict != TCheckResult::TVerdict::Allowed) return std::nullopt;
+    return parameter;
 }
 } // namespace
 
@@ -184,13 +202,13 @@ void TFeatsPage::AfterFeatChange(TDNDListBox* learned) {
 }
 
 void TFeatsPage::FeatSelectorSelect(TBaseFeat* feat) {
-    ShowUnmetRequirement("");
-    if (!feat) return;
-    if (FFeatsLeft < 1) return ShowUnmetRequirement("No featpoints left");
-    if (!feat->MeetsRequirements(FWizard.Character())) return;
-    const QString parameter = ChooseFeatParameter(*feat);
-    if (parameter == "-") return;
-    FWizard.Character().LearnFeat(feat, ToAnsi(parameter));
+    if (!feat) return ShowUnmetRequirement("");
+    TCharacter& character = FWizard.Character();
+    const std::optional<std::string> parameter = CheckedParameter(
+        [&](const std::optional<std::string>& p) { return CheckFeat(character, *feat, p, FSelectedClass); },
+        [&] { return ChooseFeatParameter(*feat); });
+    if (!parameter) return;
+    character.LearnFeat(feat, *parameter);
     AfterFeatChange(FLearnedFeats);
 }
 
@@ -202,29 +220,20 @@ void TFeatsPage::LearnedFeatsSelect(int32_t index) {
 }
 
 void TFeatsPage::BonusFeatSelectorSelect(TBaseFeat* feat) {
-    ShowUnmetRequirement("");
-    if (!feat) return;
-    if (FBonusFeatsLeft <= 0) return ShowUnmetRequirement("No featpoints left");
-    const int32_t index = FBonusFeatSelector->SelectedIndex();
+    if (!feat) return ShowUnmetRequirement("");
+    const int32_t row = FBonusFeatSelector->SelectedIndex();
     UpdateFeatLists();
-    if (!FSelectedClass) return;
-    const TBaseFeatList& offered = FSelectedClass->SelectableBonusFeats;
     // The click's row may no longer hold the feat after the refresh; its own entry's tag counts.
-    const int32_t at = offered.Items(index) == feat ? index : offered.IndexOf(feat);
-    if (at < 0) return;
-    const int32_t tag = offered.GetEntryValue(at);
-    if (tag == 0 && !feat->MeetsRequirements(FWizard.Character())) return;
-    if (tag > 0) {
-        for (const TTrainedFeat* learned : FSelectedClass->BonusFeats)
-            if (learned->LevelTag == tag) {
-                ShowUnmetRequirement("");
-                return ShowUnmetRequirement("You can only select one level " + std::to_string(tag) +
-                                            " bonus feat.");
-            }
-    }
-    const QString parameter = ChooseFeatParameter(*feat);
-    if (parameter == "-") return;
-    FWizard.Character().LearnBonusFeat(feat, ToAnsi(parameter), tag, FSelectedClass);
+    const int32_t entry = FSelectedClass ? BonusFeatEntry(*FSelectedClass, *feat, row) : -1;
+    const int32_t tag = entry >= 0 ? FSelectedClass->SelectableBonusFeats.GetEntryValue(entry) : 0;
+    TCharacter& character = FWizard.Character();
+    const std::optional<std::string> parameter = CheckedParameter(
+        [&](const std::optional<std::string>& p) {
+            return CheckBonusFeat(character, *feat, p, FSelectedClass, entry);
+        },
+        [&] { return ChooseFeatParameter(*feat); });
+    if (!parameter) return;
+    character.LearnBonusFeat(feat, *parameter, tag, FSelectedClass);
     AfterFeatChange(FBonusFeatsLearned);
 }
 
@@ -236,14 +245,7 @@ void TFeatsPage::BonusFeatsLearnedSelect(int32_t index) {
 }
 
 QString TFeatsPage::ChooseFeatParameter(const TBaseFeat& feat) {
+    // The feat's checks say when there is nothing to choose from.
     const TParameterChoice choice = FeatParameterChoice(FWizard.Character(), feat, FSelectedClass);
-    if (!choice.Takes) return QString();
-    if (choice.Candidates.empty()) {
-        if (!choice.Message.empty()) {
-            ShowUnmetRequirement("");
-            ShowUnmetRequirement(choice.Message);
-        }
-        return "-";
-    }
-    return Pick(this, choice.Candidates);
+    return choice.Takes ? Pick(this, choice.Candidates) : QString();
 }
