@@ -56,7 +56,7 @@ void TMain::Panel2Click() {
     request.DefaultSuffix = "vw3";
     const std::optional<QString> file = FileDialogs().OpenFileName(this, request);
     if (!file) return;
-    if (!UserInterface().AskOkCancel(
+    if (!UserInterface().AskWarningOkCancel(
             "This will clear the current character. Do you wish to load this campaign setting?"))
         return;
     THourglass hourglass;
@@ -70,7 +70,7 @@ void TMain::Panel2Click() {
 
 void TMain::NewCharacter1Click() {
     if (!FCharacter->Modified) return;
-    if (UserInterface().AskOkCancel(
+    if (UserInterface().AskWarningOkCancel(
             "Are you sure you want to create a new character? (This will destroy your current character)"))
         ResetCharacter();
 }
@@ -94,6 +94,8 @@ void TMain::LoadCharacter1Click() {
     }
     for (const std::string& warning : result.Warnings)
         UserInterface().ShowMessage(warning);
+    // The character may have brought another campaign with it.
+    FMagicPage->FillDomainBoxes();
     ResetControls();
     SelectPage(PageDefault);
     for (TTextPage* page : FTextPages)
@@ -115,7 +117,8 @@ bool TMain::WriteCharacter(const QString& file) {
         FCharacter->SaveToFile(ToPath(file));
         return true;
     } catch (const std::exception& e) {
-        UserInterface().ShowMessage("Unable to save " + file.toStdString() + ": " + e.what());
+        // The stream's error names the file and the reason.
+        UserInterface().ShowMessage(e.what());
         return false;
     }
 }
@@ -147,8 +150,12 @@ void TMain::SaveAs1Click() {
     if (QFileInfo(*file).suffix().isEmpty()) *file += ".vm5";
     std::error_code ec;
     if (std::filesystem::exists(ToPath(*file), ec) &&
-        UserInterface().AskYesNoCancel("This file already exists. overwrite?") != TUserInterface::Answer::Yes)
+        UserInterface().AskYesNoCancel("This file already exists. overwrite?") !=
+            TUserInterface::Answer::Yes) {
+        // Not saved, as when the dialog is cancelled: closing the program must not lose the character.
+        FSaveCancelled = true;
         return;
+    }
     if (!WriteCharacter(*file)) {
         FSaveFailed = true;
         return;
@@ -177,8 +184,6 @@ void TMain::closeEvent(QCloseEvent* event) {
 void TMain::HTMLCharactersheet1Click() {
     if (const std::string refusal = SheetRefusal(*FCharacter); !refusal.empty())
         return UserInterface().ShowMessage(refusal);
-    for (int32_t i = 0; i < FCharacter->Classes.Count(); ++i)
-        FSpellsPage->FillClassSpellbook(*FCharacter->Classes[i]);
     SaveCharacterSheet(this, *FCharacter);
 }
 
