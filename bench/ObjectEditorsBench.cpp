@@ -53,86 +53,66 @@ void Open(benchmark::State& state, const std::function<bool(TWorld&)>& open) {
         if (!open(CoreRules())) return state.SkipWithError("no such object in the core rules campaign");
 }
 
-void RaceEditor(benchmark::State& state) {
-    Open(state, [](TWorld& w) {
-        TBaseRace* dwarf = Named(w.Races, "Dwarf");
-        if (dwarf) TRaceEditor::Edit(nullptr, *dwarf);
-        return dwarf != nullptr;
-    });
+// Runs `open` on the object when there is one.
+template <class T, class F> bool With(T* object, F open) {
+    if (object) open(*object);
+    return object != nullptr;
 }
-void RaceAbilityEditor(benchmark::State& state) {
-    Open(state, [](TWorld& w) {
-        TBaseRace* dwarf = Named(w.Races, "Dwarf");
-        if (!dwarf || dwarf->RaceAbilities.IsEmpty()) return false;
-        TRaceAbilityEditor::Edit(nullptr, *dwarf->RaceAbilities[0]);
-        return true;
-    });
-}
-void SkillEditor(benchmark::State& state) {
-    Open(state, [](TWorld& w) {
-        TBaseSkill* craft = Named(w.Skills, "Craft");
-        if (craft) TSkillEditor::Edit(nullptr, w, *craft);
-        return craft != nullptr;
-    });
-}
-void SpellEditor(benchmark::State& state) {
-    Open(state, [](TWorld& w) {
-        TBaseSpell* cure = Named(w.Spells, "Cure Light Wounds");
-        if (cure) TSpellEditor::Edit(nullptr, w, *cure);
-        return cure != nullptr;
-    });
-}
-void SpellLevelEditor(benchmark::State& state) {
-    Open(state, [](TWorld& w) {
-        TBaseSpell* cure = Named(w.Spells, "Cure Light Wounds");
-        if (!cure || cure->SpellLevels.Count() == 0) return false;
-        TSpellLevelEditor::Edit(nullptr, w, *cure, 0);
-        return true;
-    });
-}
-void ItemEditor(benchmark::State& state) {
-    Open(state, [](TWorld& w) {
-        TDNDItem* sword = Named(w.Items, "Longsword +1");
-        if (sword) TItemEditor::Edit(nullptr, w, *sword);
-        return sword != nullptr;
-    });
-}
-void WeaponEditor(benchmark::State& state) {
-    Open(state, [](TWorld& w) {
-        TWeapon* longsword = Named(w.Weapons, "Longsword");
-        if (longsword) TWeaponEditor::Edit(nullptr, w, *longsword);
-        return longsword != nullptr;
-    });
-}
-void DomainEditor(benchmark::State& state) {
-    Open(state, [](TWorld& w) {
-        TDomain* war = Named(w.Domains, "War");
-        if (war) TDomainEditor::Edit(nullptr, *war);
-        return war != nullptr;
-    });
-}
-void LanguageEditor(benchmark::State& state) {
-    Open(state, [](TWorld& w) {
-        TLanguage* elven = Named(w.Languages, "Elven");
-        if (elven) TLanguageEditor::Edit(nullptr, *elven);
-        return elven != nullptr;
-    });
-}
-BENCHMARK(RaceEditor)->Unit(benchmark::kMillisecond);
-BENCHMARK(RaceAbilityEditor)->Unit(benchmark::kMillisecond);
-BENCHMARK(SkillEditor)->Unit(benchmark::kMillisecond);
-BENCHMARK(SpellEditor)->Unit(benchmark::kMillisecond);
-BENCHMARK(SpellLevelEditor)->Unit(benchmark::kMillisecond);
-BENCHMARK(ItemEditor)->Unit(benchmark::kMillisecond);
-BENCHMARK(WeaponEditor)->Unit(benchmark::kMillisecond);
-BENCHMARK(DomainEditor)->Unit(benchmark::kMillisecond);
-BENCHMARK(LanguageEditor)->Unit(benchmark::kMillisecond);
+
+struct TOpener {
+    const char* Name;
+    std::function<bool(TWorld&)> Open;
+};
+const TOpener Openers[] = {
+    {"RaceEditor",
+     [](TWorld& w) { return With(Named(w.Races, "Dwarf"), [](auto& r) { TRaceEditor::Edit(nullptr, r); }); }},
+    {"RaceAbilityEditor",
+     [](TWorld& w) {
+         TBaseRace* dwarf = Named(w.Races, "Dwarf");
+         return With(dwarf ? dwarf->RaceAbilities.First() : nullptr,
+                     [](auto& a) { TRaceAbilityEditor::Edit(nullptr, a); });
+     }},
+    {"SkillEditor",
+     [](TWorld& w) {
+         return With(Named(w.Skills, "Craft"), [&](auto& s) { TSkillEditor::Edit(nullptr, w, s); });
+     }},
+    {"SpellEditor",
+     [](TWorld& w) {
+         return With(Named(w.Spells, "Cure Light Wounds"),
+                     [&](auto& s) { TSpellEditor::Edit(nullptr, w, s); });
+     }},
+    {"SpellLevelEditor",
+     [](TWorld& w) {
+         return With(Named(w.Spells, "Cure Light Wounds"),
+                     [&](auto& s) { TSpellLevelEditor::Edit(nullptr, w, s, 0); });
+     }},
+    {"ItemEditor",
+     [](TWorld& w) {
+         return With(Named(w.Items, "Longsword +1"), [&](auto& i) { TItemEditor::Edit(nullptr, w, i); });
+     }},
+    {"WeaponEditor",
+     [](TWorld& w) {
+         return With(Named(w.Weapons, "Longsword"), [&](auto& x) { TWeaponEditor::Edit(nullptr, w, x); });
+     }},
+    {"DomainEditor",
+     [](TWorld& w) {
+         return With(Named(w.Domains, "War"), [](auto& d) { TDomainEditor::Edit(nullptr, d); });
+     }},
+    {"LanguageEditor",
+     [](TWorld& w) {
+         return With(Named(w.Languages, "Elven"), [](auto& l) { TLanguageEditor::Edit(nullptr, l); });
+     }},
+};
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TGuiSession session;
+    for (const TOpener& opener : Openers)
+        benchmark::RegisterBenchmark(opener.Name, [&opener](benchmark::State& state) {
+            Open(state, opener.Open);
+        })->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

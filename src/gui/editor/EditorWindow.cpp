@@ -2,17 +2,30 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "gui/common/AnsiText.h"
 #include "gui/common/Hint.h"
 #include "gui/common/ModalRun.h"
 #include "gui/editor/AffectEditor.h"
+
+QComboBox* AddChoices(QWidget* parent, const char* name, std::span<const char* const> texts,
+                      const QString& hint) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    for (const char* text : texts)
+        box->addItem(text);
+    SetHint(box, hint);
+    return box;
+}
 
 TEditorWindow::TEditorWindow(QWidget* owner, const char* name, const QString& caption) : QDialog(owner) {
     setObjectName(name);
@@ -45,6 +58,40 @@ QPushButton* TEditorWindow::OkButton() {
     button->setDefault(true);
     connect(button, &QPushButton::clicked, this, &QDialog::accept);
     return button;
+}
+
+QGridLayout* TEditorWindow::BuildGeneralPage() {
+    auto* column = new QVBoxLayout(this);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName("PageControl1");
+    column->addWidget(pages);
+    auto* general = new QWidget;
+    pages->addTab(general, "General");
+    return new QGridLayout(general);
+}
+
+void TEditorWindow::AddBottomRow(QPushButton* button, const QString& note) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(button);
+    if (!note.isEmpty()) row->addWidget(new QLabel(note, this), 1);
+    row->addStretch();
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+}
+
+QVBoxLayout* TEditorWindow::ListButtons(QPushButton*& add, const char* addName, const QString& addHint,
+                                        QPushButton*& remove, const char* removeName,
+                                        const QString& removeHint) {
+    auto* column = new QVBoxLayout;
+    add = new QPushButton("&Add", this);
+    add->setObjectName(addName);
+    SetHint(add, addHint);
+    remove = new QPushButton("&Remove", this);
+    remove->setObjectName(removeName);
+    SetHint(remove, removeHint);
+    column->addWidget(add);
+    column->addWidget(remove);
+    column->addStretch();
+    return column;
 }
 
 QLineEdit* TEditorWindow::BuildNameOnly(const QString& label, const QString& hint, QPushButton* extra) {

@@ -3,14 +3,24 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <span>
 #include <string>
 
+#include "campaign/editor/Form.h"
+#include "gui/editor/FormBinding.h"
+
 class QAbstractItemView;
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class TAffected;
+
+// A drop-down of fixed entries (a value is the entry's position).
+QComboBox* AddChoices(QWidget* parent, const char* name, std::span<const char* const> texts,
+                      const QString& hint);
 
 // What the object editors share: a modal window over one object whose caption is the object's name,
 // an "Affects Character..." button, an "&Ok" button, list popup menus, and the store when the
@@ -35,6 +45,14 @@ protected:
     QPushButton* AffectsButton(TAffected& object, const QString& caption);
     // "&Ok" (Button1), the default button: closes the window as accepted.
     QPushButton* OkButton();
+    // The window's one page "General" of `PageControl1` (the race, skill and spell editors), laid
+    // out as a grid; AddBottomRow puts buttons below it.
+    QGridLayout* BuildGeneralPage();
+    // A row below the pages: `button` and, beside it, `note`.
+    void AddBottomRow(QPushButton* button, const QString& note = {});
+    // An "&Add" and a "&Remove" button stacked beside a list, with their names and hints.
+    QVBoxLayout* ListButtons(QPushButton*& add, const char* addName, const QString& addHint,
+                             QPushButton*& remove, const char* removeName, const QString& removeHint);
     // The layout of an editor of a name alone: the label, the field "Edit1", and a button row of
     // `extra` (when given) and "&Ok". Returns the field.
     QLineEdit* BuildNameOnly(const QString& label, const QString& hint, QPushButton* extra = nullptr);
@@ -50,4 +68,24 @@ protected:
     // while the list has the focus).
     void AddListMenu(QAbstractItemView* list, const std::function<void()>& add,
                      const std::function<void()>& remove);
+};
+
+// An editor over one object through its field table: the form, its binding and the object.
+template <class Object> class TObjectEditorWindow : public TEditorWindow {
+protected:
+    TObjectEditorWindow(QWidget* owner, const char* name, const QString& caption, Object& object,
+                        const TFormFields<Object>& fields)
+        : TEditorWindow(owner, name, caption), FObject(object), FForm(fields),
+          FBinding(new TFormBinding(FForm, this)) {}
+
+    // Fills the form from the object, then the bound controls from the form.
+    void LoadFromObject() {
+        FForm.Load(FObject);
+        FBinding->Load();
+    }
+    void StoreToObject() override { FForm.Store(FObject); }
+
+    Object& FObject;
+    TObjectForm<Object> FForm;
+    TFormBinding* FBinding;
 };

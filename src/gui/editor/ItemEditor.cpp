@@ -22,7 +22,6 @@
 #include "gui/common/Hint.h"
 #include "gui/common/IconList.h"
 #include "gui/dialogs/IconPicker.h"
-#include "gui/editor/FormBinding.h"
 #include "model/Items.h"
 #include "model/Races.h"
 
@@ -34,16 +33,6 @@ QLineEdit* NumberField(QWidget* parent, const char* name, const QString& hint, i
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QString(digits, '0')) + 16);
     SetHint(field, hint);
     return field;
-}
-
-template <size_t N>
-QComboBox* Choices(QWidget* parent, const char* name, const char* const (&texts)[N], const QString& hint) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    for (const char* text : texts)
-        box->addItem(text);
-    SetHint(box, hint);
-    return box;
 }
 
 QLabel* Label(QWidget* parent, const QString& text, QWidget* buddy = nullptr) {
@@ -73,21 +62,19 @@ constexpr TFlagBoxText WeaponFlagBoxes[] = {
 } // namespace
 
 TItemEditor::TItemEditor(QWidget* owner, const TWorld& world, TDNDItem& item)
-    : TEditorWindow(owner, "ItemEditor", ItemEditorCaption), FWorld(world), FItem(item) {
+    : TObjectEditorWindow(owner, "ItemEditor", ItemEditorCaption, item, ItemFields()), FWorld(world) {
     BuildUi();
     for (const std::string& name : WeaponProficiencyChoices(FWorld))
         FEdit7->addItem(FromAnsi(name));
     for (const std::string& name : ArmorFeatChoices(FWorld))
         FComboBox4->addItem(FromAnsi(name));
-    FForm.Load(FItem);
-    FBinding->Load();
+    LoadFromObject();
     ShowType();
     DrawIcon();
     FEdit1->setFocus();
 }
 
 void TItemEditor::BuildUi() {
-    FBinding = new TFormBinding(FForm, this);
     auto* column = new QVBoxLayout(this);
     auto* pages = new QTabWidget(this);
     pages->setObjectName("PageControl1");
@@ -96,7 +83,7 @@ void TItemEditor::BuildUi() {
     pages->addTab(BuildArmorPage(), "Armor");
     column->addWidget(pages);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(AffectsButton(FItem, "Item Affect Editor - Vessmark 3.5e"));
+    buttons->addWidget(AffectsButton(FObject, "Item Affect Editor - Vessmark 3.5e"));
     buttons->addStretch();
     buttons->addWidget(OkButton());
     column->addLayout(buttons);
@@ -134,11 +121,11 @@ QWidget* TItemEditor::BuildGeneralPage() {
     grid->addWidget(description, 2, 1, 1, 3);
     FBinding->Bind(description, "Edit23");
 
-    QComboBox* type = Choices(page, "ComboBox1", ItemTypeNames, "The kind of item, as the shop sorts it");
+    QComboBox* type = AddChoices(page, "ComboBox1", ItemTypeNames, "The kind of item, as the shop sorts it");
     AddLabel(grid, 3, 0, "Type", type);
     grid->addWidget(type, 3, 1);
     FBinding->Bind(type, "ComboBox1");
-    FComboBox3 = Choices(page, "ComboBox3", SizeNames, "The size of creature the item is made for");
+    FComboBox3 = AddChoices(page, "ComboBox3", SizeNames, "The size of creature the item is made for");
     FSizeLabel = AddLabel(grid, 4, 0, "Size", FComboBox3);
     grid->addWidget(FComboBox3, 4, 1);
     FBinding->Bind(FComboBox3, "ComboBox3");
@@ -147,7 +134,7 @@ QWidget* TItemEditor::BuildGeneralPage() {
     FWeightLabel = AddLabel(grid, 5, 0, "Weight", weight);
     grid->addWidget(weight, 5, 1);
     FBinding->Bind(weight, "Edit2");
-    QComboBox* material = Choices(page, "ComboBox5", MaterialNames, "What the item is made of");
+    QComboBox* material = AddChoices(page, "ComboBox5", MaterialNames, "What the item is made of");
     AddLabel(grid, 6, 0, "Material", material);
     grid->addWidget(material, 6, 1);
     FBinding->Bind(material, "ComboBox5");
@@ -270,12 +257,12 @@ QWidget* TItemEditor::BuildWeaponPage() {
     grid->addWidget(composite, 6, 1);
     FBinding->Bind(composite, "Edit22");
     QComboBox* otherSide =
-        Choices(page, "ComboBox6", MaterialNames, "The material of a double weapon's other end");
+        AddChoices(page, "ComboBox6", MaterialNames, "The material of a double weapon's other end");
     AddLabel(grid, 7, 0, "Material other side", otherSide);
     grid->addWidget(otherSide, 7, 1, 1, 2);
     FBinding->Bind(otherSide, "ComboBox6");
-    QComboBox* enchantment =
-        Choices(page, "ShieldEnchantment", EnchantmentNames, "A masterwork weapon or its enhancement bonus");
+    QComboBox* enchantment = AddChoices(page, "ShieldEnchantment", EnchantmentNames,
+                                        "A masterwork weapon or its enhancement bonus");
     AddLabel(grid, 8, 0, "Enchantment", enchantment);
     grid->addWidget(enchantment, 8, 1, 1, 2);
     FBinding->Bind(enchantment, "ShieldEnchantment");
@@ -319,8 +306,6 @@ QWidget* TItemEditor::BuildArmorPage() {
     return page;
 }
 
-void TItemEditor::StoreToObject() { FForm.Store(FItem); }
-
 void TItemEditor::ShowType() {
     const int32_t type = FForm.Position("ComboBox1");
     FSizeLabel->setVisible(ShowsItemSize(type));
@@ -340,7 +325,7 @@ void TItemEditor::PickImage() {
 }
 
 void TItemEditor::Clone() {
-    if (CloneWeapon(FWorld, &FItem, FForm)) FBinding->Load();
+    if (CloneWeapon(FWorld, &FObject, FForm)) FBinding->Load();
 }
 
 void TItemEditor::Edit(QWidget* owner, const TWorld& world, TDNDItem& item) {

@@ -7,12 +7,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class TDNDItem;
-class TFormBinding;
 class TWorld;
 
 // "Item Editor": one campaign item on three pages, "General", "Weapon" and "Armor". Stored as the
 // window closes, however it closes.
-class TItemEditor : public TEditorWindow {
+class TItemEditor : public TObjectEditorWindow<TDNDItem> {
     Q_OBJECT
 public:
     static void Edit(QWidget* owner, const TWorld& world, TDNDItem& item);
@@ -24,7 +23,6 @@ private:
     QWidget* BuildGeneralPage();
     QWidget* BuildWeaponPage();
     QWidget* BuildArmorPage();
-    void StoreToObject() override;
     // The size selector and the weight label follow the type.
     void ShowType();
     void DrawIcon();
@@ -32,9 +30,6 @@ private:
     void Clone();
 
     const TWorld& FWorld;
-    TDNDItem& FItem;
-    TItemForm FForm{ItemFields()};
-    TFormBinding* FBinding = nullptr;
     QLineEdit* FEdit1 = nullptr;
     QLabel* FSizeLabel = nullptr;
     QComboBox* FComboBox3 = nullptr;

@@ -2,20 +2,15 @@
 
 #include <QLineEdit>
 
-#include "gui/editor/FormBinding.h"
 #include "model/Languages.h"
 
 TLanguageEditor::TLanguageEditor(QWidget* owner, TLanguage& language)
-    : TEditorWindow(owner, "LanguageEditor", "Language Editor"), FLanguage(language) {
+    : TObjectEditorWindow(owner, "LanguageEditor", "Language Editor", language, LanguageFields()) {
     QLineEdit* name = BuildNameOnly("Language", "The language's name");
-    FBinding = new TFormBinding(FForm, this);
     FBinding->Bind(name, "Edit1");
-    SetObjectCaption(FLanguage.GetName());
-    FForm.Load(FLanguage);
-    FBinding->Load();
+    SetObjectCaption(FObject.GetName());
+    LoadFromObject();
 }
-
-void TLanguageEditor::StoreToObject() { FForm.Store(FLanguage); }
 
 void TLanguageEditor::Edit(QWidget* owner, TLanguage& language) {
     TLanguageEditor editor(owner, language);

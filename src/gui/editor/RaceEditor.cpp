@@ -5,42 +5,30 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "gui/common/AnsiText.h"
 #include "gui/common/Hint.h"
-#include "gui/editor/FormBinding.h"
 #include "gui/editor/RaceAbilityEditor.h"
 #include "model/Races.h"
 
 TRaceEditor::TRaceEditor(QWidget* owner, TBaseRace& race)
-    : TEditorWindow(owner, "RaceEditor", "Race Editor"), FRace(race) {
+    : TObjectEditorWindow(owner, "RaceEditor", "Race Editor", race, RaceFields()) {
     BuildUi();
     // SetObject
-    SetObjectCaption(FRace.GetName());
-    FForm.Load(FRace);
-    FBinding->Load();
-    for (const TRaceAbility* ability : FRace.RaceAbilities)
+    SetObjectCaption(FObject.GetName());
+    LoadFromObject();
+    for (const TRaceAbility* ability : FObject.RaceAbilities)
         new QTreeWidgetItem(FListView1, {FromAnsi(ability->GetName())});
     FEdit2->setFocus();
 }
 
 void TRaceEditor::BuildUi() {
-    auto* column = new QVBoxLayout(this);
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName("PageControl1");
-    column->addWidget(pages);
-    auto* general = new QWidget;
-    pages->addTab(general, "General");
-    auto* grid = new QGridLayout(general);
-    FBinding = new TFormBinding(FForm, this);
-
+    QGridLayout* grid = BuildGeneralPage();
+    QWidget* general = grid->parentWidget();
     FEdit2 = AddField(grid, 0, "Name", "Edit2", "The race's name", 0, 3);
     QLineEdit* edit1 =
         AddField(grid, 1, "Favorite Class", "Edit1",
@@ -48,11 +36,7 @@ void TRaceEditor::BuildUi() {
 
     auto* sizeBox = new QGroupBox("Race Size", general);
     auto* sizeRow = new QHBoxLayout(sizeBox);
-    auto* size = new QComboBox(sizeBox);
-    size->setObjectName("ComboBox1");
-    for (const char* name : SizeNames)
-        size->addItem(name);
-    SetHint(size, "The race's size category");
+    QComboBox* size = AddChoices(sizeBox, "ComboBox1", SizeNames, "The race's size category");
     auto* sizeLabel = new QLabel("Category", sizeBox);
     sizeLabel->setBuddy(size);
     sizeRow->addWidget(sizeLabel);
@@ -81,26 +65,16 @@ void TRaceEditor::BuildUi() {
     SetHint(FListView1, "The race's abilities; double-click one to rename it");
     AddLabel(grid, 5, 0, "Race abilities:", FListView1);
     grid->addWidget(FListView1, 6, 0, 1, 3);
-    auto* buttons = new QVBoxLayout;
-    auto* add = new QPushButton("&Add", general);
-    add->setObjectName("Button4");
-    SetHint(add, "Add a race ability");
-    auto* remove = new QPushButton("&Remove", general);
-    remove->setObjectName("Button24");
-    SetHint(remove, "Remove the selected race ability from the race");
-    buttons->addWidget(add);
-    buttons->addWidget(remove);
-    buttons->addStretch();
-    grid->addLayout(buttons, 6, 3);
+    QPushButton *add, *remove;
+    grid->addLayout(ListButtons(add, "Button4", "Add a race ability", remove, "Button24",
+                                "Remove the selected race ability from the race"),
+                    6, 3);
     grid->setRowStretch(6, 1);
     grid->setColumnStretch(1, 1);
     AddListMenu(
         FListView1, [this] { AddAbility(); }, [this] { RemoveAbility(); });
-
-    auto* affects = new QHBoxLayout;
-    affects->addWidget(AffectsButton(FRace, "Race Base Affect Editor - Vessmark 3.5e"));
-    affects->addWidget(new QLabel("< Configure base Speed, AC and other values.", this), 1);
-    column->addLayout(affects);
+    AddBottomRow(AffectsButton(FObject, "Race Base Affect Editor - Vessmark 3.5e"),
+                 "< Configure base Speed, AC and other values.");
 
     FBinding->Bind(FEdit2, "Edit2");
     FBinding->Bind(edit1, "Edit1");
@@ -113,19 +87,16 @@ void TRaceEditor::BuildUi() {
     setMinimumSize(420, 460);
 }
 
-void TRaceEditor::StoreToObject() { FForm.Store(FRace); }
-
 void TRaceEditor::AddAbility() {
-    TRaceAbility* ability = AddRaceAbility(FRace);
-    auto* row = new QTreeWidgetItem(FListView1, {FromAnsi(ability->GetName())});
-    FListView1->setCurrentItem(row);
+    TRaceAbility* ability = AddRaceAbility(FObject);
+    FListView1->setCurrentItem(new QTreeWidgetItem(FListView1, {FromAnsi(ability->GetName())}));
     EditAbility();
 }
 
 void TRaceEditor::EditAbility() {
     const int row = SelectedRow(FListView1);
     if (row < 0) return;
-    TRaceAbility* ability = FRace.RaceAbilities[row];
+    TRaceAbility* ability = FObject.RaceAbilities[row];
     TRaceAbilityEditor::Edit(this, *ability);
     FListView1->topLevelItem(row)->setText(0, FromAnsi(ability->GetName()));
 }
@@ -133,7 +104,7 @@ void TRaceEditor::EditAbility() {
 void TRaceEditor::RemoveAbility() {
     const int row = SelectedRow(FListView1);
     if (row < 0) return;
-    RemoveRaceAbility(FRace, *FRace.RaceAbilities[row]);
+    RemoveRaceAbility(FObject, *FObject.RaceAbilities[row]);
     delete FListView1->topLevelItem(row);
 }
 

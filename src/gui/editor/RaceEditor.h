@@ -6,11 +6,10 @@
 class QLineEdit;
 class QTreeWidget;
 class TBaseRace;
-class TFormBinding;
 
 // The race editor: name, favoured class, size, the bonus skill point, the level adjustment and the
 // race abilities. The fields are stored as the window closes; the ability list changes at once.
-class TRaceEditor : public TEditorWindow {
+class TRaceEditor : public TObjectEditorWindow<TBaseRace> {
     Q_OBJECT
 public:
     static void Edit(QWidget* owner, TBaseRace& race);
@@ -19,14 +18,10 @@ public:
 
 private:
     void BuildUi();
-    void StoreToObject() override;
     void AddAbility();
     void EditAbility();
     void RemoveAbility();
 
-    TBaseRace& FRace;
-    TRaceForm FForm{RaceFields()};
-    TFormBinding* FBinding = nullptr;
     QLineEdit* FEdit2 = nullptr;
     QTreeWidget* FListView1 = nullptr;
 };

@@ -3,12 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "campaign/World.h"
@@ -18,35 +15,15 @@
 #include "gui/common/Hint.h"
 #include "gui/dialogs/ParameterEditor.h"
 #include "gui/dialogs/ParameterSelect.h"
-#include "gui/editor/FormBinding.h"
 #include "gui/widgets/DNDListBox.h"
 #include "model/Skills.h"
 
-namespace {
-// An "&Add" and a "&Remove" button stacked beside a list.
-QVBoxLayout* ListButtons(QWidget* parent, QPushButton*& add, const char* addName, const QString& addHint,
-                         QPushButton*& remove, const char* removeName, const QString& removeHint) {
-    auto* column = new QVBoxLayout;
-    add = new QPushButton("&Add", parent);
-    add->setObjectName(addName);
-    SetHint(add, addHint);
-    remove = new QPushButton("&Remove", parent);
-    remove->setObjectName(removeName);
-    SetHint(remove, removeHint);
-    column->addWidget(add);
-    column->addWidget(remove);
-    column->addStretch();
-    return column;
-}
-} // namespace
-
 TSkillEditor::TSkillEditor(QWidget* owner, const TWorld& world, TBaseSkill& skill)
-    : TEditorWindow(owner, "SkillEditor", "Skill Editor"), FWorld(world), FSkill(skill) {
+    : TObjectEditorWindow(owner, "SkillEditor", "Skill Editor", skill, SkillFields()), FWorld(world) {
     BuildUi();
-    SetObjectCaption(FSkill.GetName());
-    FForm.Load(FSkill);
-    FBinding->Load();
-    FSynergySkills->SetList(&FSkill.SynergySkills);
+    SetObjectCaption(FObject.GetName());
+    LoadFromObject();
+    FSynergySkills->SetList(&FObject.SynergySkills);
     FillSubSkills(-1);
     FEdit1->setFocus();
 }
@@ -54,21 +31,11 @@ TSkillEditor::TSkillEditor(QWidget* owner, const TWorld& world, TBaseSkill& skil
 TSkillEditor::~TSkillEditor() { FSynergySkills->SetList(nullptr); }
 
 void TSkillEditor::BuildUi() {
-    auto* column = new QVBoxLayout(this);
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName("PageControl1");
-    column->addWidget(pages);
-    auto* general = new QWidget;
-    pages->addTab(general, "General");
-    auto* grid = new QGridLayout(general);
-    FBinding = new TFormBinding(FForm, this);
-
+    QGridLayout* grid = BuildGeneralPage();
+    QWidget* general = grid->parentWidget();
     FEdit1 = AddField(grid, 0, "Name", "Edit1", "The skill's name", 0, 2);
-    auto* ability = new QComboBox(general);
-    ability->setObjectName("ComboBox1");
-    for (const char* name : AbilityNames)
-        ability->addItem(name);
-    SetHint(ability, "The ability whose modifier the skill adds");
+    QComboBox* ability =
+        AddChoices(general, "ComboBox1", AbilityNames, "The ability whose modifier the skill adds");
     AddLabel(grid, 1, 0, "Primary Ability", ability);
     grid->addWidget(ability, 1, 1);
     auto* armor = new QCheckBox("Armorcheck Penalty", general);
@@ -89,8 +56,8 @@ void TSkillEditor::BuildUi() {
     AddLabel(grid, 4, 0, "Synergy bonus to:", FSynergySkills);
     QPushButton *addSynergy, *removeSynergy;
     grid->addWidget(FSynergySkills, 5, 0, 1, 2);
-    grid->addLayout(ListButtons(general, addSynergy, "Button18", "Add skills to the synergy list",
-                                removeSynergy, "Button19", "Take skills out of the synergy list"),
+    grid->addLayout(ListButtons(addSynergy, "Button18", "Add skills to the synergy list", removeSynergy,
+                                "Button19", "Take skills out of the synergy list"),
                     5, 2);
 
     FListBox1 = new QListWidget(general);
@@ -100,7 +67,7 @@ void TSkillEditor::BuildUi() {
     AddLabel(grid, 6, 0, "Subskills:", FListBox1);
     QPushButton *addSub, *removeSub;
     grid->addWidget(FListBox1, 7, 0, 1, 2);
-    grid->addLayout(ListButtons(general, addSub, "Button4", "Add a sub-skill", removeSub, "Button3",
+    grid->addLayout(ListButtons(addSub, "Button4", "Add a sub-skill", removeSub, "Button3",
                                 "Remove the selected sub-skill"),
                     7, 2);
     AddListMenu(
@@ -108,11 +75,7 @@ void TSkillEditor::BuildUi() {
     grid->setRowStretch(5, 1);
     grid->setRowStretch(7, 1);
     grid->setColumnStretch(1, 1);
-
-    auto* affects = new QHBoxLayout;
-    affects->addWidget(AffectsButton(FSkill, "Skill Affect Editor - Vessmark 3.5e"));
-    affects->addStretch();
-    column->addLayout(affects);
+    AddBottomRow(AffectsButton(FObject, "Skill Affect Editor - Vessmark 3.5e"));
 
     FBinding->Bind(FEdit1, "Edit1");
     FBinding->Bind(ability, "ComboBox1");
@@ -126,39 +89,34 @@ void TSkillEditor::BuildUi() {
     setMinimumSize(400, 520);
 }
 
-void TSkillEditor::StoreToObject() { FForm.Store(FSkill); }
+std::vector<TBaseSkill*> TSkillEditor::PickSkills(const std::vector<TBaseSkill*>& offered) {
+    std::vector<TBaseSkill*> chosen;
+    if (const auto rows = PickSeveral(this, ObjectNames(offered)))
+        for (size_t row : *rows)
+            chosen.push_back(offered[row]);
+    return chosen;
+}
 
 void TSkillEditor::AddSynergy() {
-    const std::vector<TBaseSkill*> offered = AddCandidates(FWorld.Skills, FSkill.SynergySkills);
-    const auto chosen = PickSeveral(this, ObjectNames(offered));
-    if (!chosen) return;
-    std::vector<TBaseSkill*> skills;
-    for (size_t row : *chosen)
-        skills.push_back(offered[row]);
-    AddEntries(FSkill.SynergySkills, skills);
+    AddEntries(FObject.SynergySkills, PickSkills(AddCandidates(FWorld.Skills, FObject.SynergySkills)));
     FSynergySkills->Invalidate();
 }
 
 void TSkillEditor::RemoveSynergy() {
-    const std::vector<TBaseSkill*> listed(FSkill.SynergySkills.begin(), FSkill.SynergySkills.end());
-    const auto chosen = PickSeveral(this, ObjectNames(listed));
-    if (!chosen) return;
-    std::vector<TBaseSkill*> skills;
-    for (size_t row : *chosen)
-        skills.push_back(listed[row]);
-    RemoveEntries(FSkill.SynergySkills, skills);
+    RemoveEntries(FObject.SynergySkills, PickSkills(std::vector<TBaseSkill*>(FObject.SynergySkills.begin(),
+                                                                             FObject.SynergySkills.end())));
     FSynergySkills->Invalidate();
 }
 
 void TSkillEditor::FillSubSkills(int selected) {
     FListBox1->clear();
-    for (const std::string& sub : FSkill.SubSkills)
+    for (const std::string& sub : FObject.SubSkills)
         FListBox1->addItem(FromAnsi(sub));
     if (selected >= 0) FListBox1->setCurrentRow(selected);
 }
 
 void TSkillEditor::AddSubSkill() {
-    FillSubSkills(AddTextEntry(FSkill.SubSkills));
+    FillSubSkills(AddTextEntry(FObject.SubSkills));
     EditSubSkill();
 }
 
@@ -166,14 +124,14 @@ void TSkillEditor::AddSubSkill() {
 void TSkillEditor::EditSubSkill() {
     const int row = SelectedRow(FListBox1);
     if (row < 0) return;
-    const std::string text = EditParameter(this, FSkill.SubSkills[static_cast<size_t>(row)]);
-    FillSubSkills(ReplaceTextEntry(FSkill.SubSkills, row, text));
+    const std::string text = EditParameter(this, FObject.SubSkills[static_cast<size_t>(row)]);
+    FillSubSkills(ReplaceTextEntry(FObject.SubSkills, row, text));
 }
 
 void TSkillEditor::RemoveSubSkill() {
     const int row = SelectedRow(FListBox1);
     if (row < 0) return;
-    DeleteTextEntry(FSkill.SubSkills, row);
+    DeleteTextEntry(FObject.SubSkills, row);
     FillSubSkills(-1);
 }
 

@@ -7,13 +7,12 @@ class QLineEdit;
 class QListWidget;
 class TBaseSkill;
 class TDNDListBox;
-class TFormBinding;
 class TWorld;
 
 // The skill editor: name, key ability, the armour check penalty and trained-only flags, the skills
 // it gives a synergy bonus to and its sub-skills. The fields are stored as the window closes; the
 // lists change at once.
-class TSkillEditor : public TEditorWindow {
+class TSkillEditor : public TObjectEditorWindow<TBaseSkill> {
     Q_OBJECT
 public:
     static void Edit(QWidget* owner, const TWorld& world, TBaseSkill& skill);
@@ -23,7 +22,8 @@ public:
 
 private:
     void BuildUi();
-    void StoreToObject() override;
+    // Runs the pick dialog over `offered`; the chosen ones.
+    std::vector<TBaseSkill*> PickSkills(const std::vector<TBaseSkill*>& offered);
     void AddSynergy();
     void RemoveSynergy();
     void FillSubSkills(int selected);
@@ -32,9 +32,6 @@ private:
     void RemoveSubSkill();
 
     const TWorld& FWorld;
-    TBaseSkill& FSkill;
-    TSkillForm FForm{SkillFields()};
-    TFormBinding* FBinding = nullptr;
     QLineEdit* FEdit1 = nullptr;
     TDNDListBox* FSynergySkills = nullptr;
     QListWidget* FListBox1 = nullptr;

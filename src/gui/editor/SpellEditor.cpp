@@ -8,28 +8,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "campaign/editor/EditorChoices.h"
 #include "gui/common/AnsiText.h"
 #include "gui/common/Hint.h"
-#include "gui/editor/FormBinding.h"
 #include "gui/editor/SpellLevelEditor.h"
 #include "model/Spells.h"
 
 namespace {
-template <size_t N>
-QComboBox* Choices(QWidget* parent, const char* name, const char* const (&texts)[N], const QString& hint) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    for (const char* text : texts)
-        box->addItem(text);
-    SetHint(box, hint);
-    return box;
-}
-
 QCheckBox* Flag(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
@@ -39,27 +26,21 @@ QCheckBox* Flag(QWidget* parent, const char* name, const QString& caption, const
 } // namespace
 
 TSpellEditor::TSpellEditor(QWidget* owner, const TWorld& world, TBaseSpell& spell)
-    : TEditorWindow(owner, "SpellEditor", "Spell Editor"), FWorld(world), FSpell(spell) {
+    : TObjectEditorWindow(owner, "SpellEditor", "Spell Editor", spell, SpellFields()), FWorld(world) {
     BuildUi();
-    SetObjectCaption(FSpell.GetName());
-    FForm.Load(FSpell);
-    FBinding->Load();
+    SetObjectCaption(FObject.GetName());
+    LoadFromObject();
     FillLevels(-1);
     FEdit1->setFocus();
 }
 
 void TSpellEditor::BuildUi() {
-    auto* column = new QVBoxLayout(this);
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName("PageControl1");
-    column->addWidget(pages);
-    auto* general = new QWidget;
-    pages->addTab(general, "General");
-    auto* grid = new QGridLayout(general);
-    FBinding = new TFormBinding(FForm, this);
+    QGridLayout* grid = BuildGeneralPage();
+    QWidget* general = grid->parentWidget();
 
     FEdit1 = AddField(grid, 0, "Name", "Edit1", "The spell's name", 0, 3);
-    QComboBox* school = Choices(general, "SpellSchoolSelector", SpellSchools, "The spell's school of magic");
+    QComboBox* school =
+        AddChoices(general, "SpellSchoolSelector", SpellSchools, "The spell's school of magic");
     AddLabel(grid, 1, 0, "School", school);
     grid->addWidget(school, 1, 1);
 
@@ -95,8 +76,9 @@ void TSpellEditor::BuildUi() {
     QLineEdit* duration = AddField(grid, 5, "Duration", "Edit5", "How long the spell lasts");
     QLineEdit* area = AddField(grid, 5, "Area", "Edit4", "The area the spell covers", 2);
 
-    QComboBox* saveType = Choices(general, "ComboBox2", SaveTypeNames, "The saving throw against the spell");
-    QComboBox* saveEffect = Choices(general, "ComboBox1", SaveEffectNames, "What a successful save does");
+    QComboBox* saveType =
+        AddChoices(general, "ComboBox2", SaveTypeNames, "The saving throw against the spell");
+    QComboBox* saveEffect = AddChoices(general, "ComboBox1", SaveEffectNames, "What a successful save does");
     QCheckBox* saveObject = Flag(general, "CheckBox1", "(Object)", "Objects get a save too");
     QCheckBox* saveHarmless = Flag(general, "CheckBox2", "(Harmless)", "The save is for harmless effects");
     auto* saveRow = new QHBoxLayout;
@@ -108,7 +90,7 @@ void TSpellEditor::BuildUi() {
     grid->addLayout(saveRow, 6, 1, 1, 3);
 
     QComboBox* resistance =
-        Choices(general, "ComboBox3", SpellResistanceNames, "Whether spell resistance applies");
+        AddChoices(general, "ComboBox3", SpellResistanceNames, "Whether spell resistance applies");
     QCheckBox* mrObject = Flag(general, "CheckBox3", "(Object)", "Spell resistance applies to objects too");
     QCheckBox* mrHarmless = Flag(general, "CheckBox4", "(Harmless)", "Spell resistance for harmless effects");
     auto* mrRow = new QHBoxLayout;
@@ -122,10 +104,7 @@ void TSpellEditor::BuildUi() {
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(2, 1);
 
-    auto* affects = new QHBoxLayout;
-    affects->addWidget(AffectsButton(FSpell, "Spell Affect Editor - Vessmark 3.5e"));
-    affects->addStretch();
-    column->addLayout(affects);
+    AddBottomRow(AffectsButton(FObject, "Spell Affect Editor - Vessmark 3.5e"));
 
     FBinding->Bind(FEdit1, "Edit1");
     FBinding->Bind(school, "SpellSchoolSelector");
@@ -147,32 +126,30 @@ void TSpellEditor::BuildUi() {
     setMinimumSize(520, 480);
 }
 
-void TSpellEditor::StoreToObject() { FForm.Store(FSpell); }
-
 void TSpellEditor::FillLevels(int selected) {
     FListView1->clear();
-    for (const TSpellLevelRow& row : SpellLevelRows(FSpell))
+    for (const TSpellLevelRow& row : SpellLevelRows(FObject))
         new QTreeWidgetItem(FListView1, {FromAnsi(row.Name), FromAnsi(row.Level)});
     if (selected >= 0 && selected < FListView1->topLevelItemCount())
         FListView1->setCurrentItem(FListView1->topLevelItem(selected));
 }
 
 void TSpellEditor::AddLevel() {
-    FillLevels(AddSpellLevel(FSpell));
+    FillLevels(AddSpellLevel(FObject));
     EditLevel();
 }
 
 void TSpellEditor::EditLevel() {
     const int row = SelectedRow(FListView1);
     if (row < 0) return;
-    const bool kept = TSpellLevelEditor::Edit(this, FWorld, FSpell, row);
+    const bool kept = TSpellLevelEditor::Edit(this, FWorld, FObject, row);
     FillLevels(kept ? row : -1);
 }
 
 void TSpellEditor::DeleteLevel() {
     const int row = SelectedRow(FListView1);
     if (row < 0) return;
-    DeleteSpellLevel(FSpell, row);
+    DeleteSpellLevel(FObject, row);
     FillLevels(-1);
 }
 

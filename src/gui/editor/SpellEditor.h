@@ -6,13 +6,12 @@
 class QLineEdit;
 class QTreeWidget;
 class TBaseSpell;
-class TFormBinding;
 class TWorld;
 
 // The spell editor: name, school, the classes and domains that have the spell at which level,
 // components, casting time, range, effect, target, duration, area, save and spell resistance. The
 // fields are stored as the window closes; the level list changes at once.
-class TSpellEditor : public TEditorWindow {
+class TSpellEditor : public TObjectEditorWindow<TBaseSpell> {
     Q_OBJECT
 public:
     static void Edit(QWidget* owner, const TWorld& world, TBaseSpell& spell);
@@ -21,16 +20,12 @@ public:
 
 private:
     void BuildUi();
-    void StoreToObject() override;
     void FillLevels(int selected);
     void AddLevel();
     void EditLevel();
     void DeleteLevel();
 
     const TWorld& FWorld;
-    TBaseSpell& FSpell;
-    TSpellForm FForm{SpellFields()};
-    TFormBinding* FBinding = nullptr;
     QLineEdit* FEdit1 = nullptr;
     QTreeWidget* FListView1 = nullptr;
 };

@@ -9,33 +9,21 @@
 #include "campaign/editor/EditorChoices.h"
 #include "gui/common/AnsiText.h"
 #include "gui/common/Hint.h"
-#include "gui/editor/FormBinding.h"
 #include "model/Weapons.h"
 
 TWeaponEditor::TWeaponEditor(QWidget* owner, const TWorld& world, TWeapon& weapon)
-    : TEditorWindow(owner, "WeaponEditor", "Weapon Editor"), FWeapon(weapon) {
-    FBinding = new TFormBinding(FForm, this);
+    : TObjectEditorWindow(owner, "WeaponEditor", "Weapon Editor", weapon, WeaponFields()) {
     auto* grid = new QGridLayout(this);
     QLineEdit* name = AddField(grid, 0, "Weapon", "Edit1", "The weapon's name", 0, 2);
-    auto* group = new QComboBox(this);
-    group->setObjectName("ComboBox1");
-    for (const char* text : WeaponCategoryNames)
-        group->addItem(text);
-    SetHint(group, "The proficiency group: simple, martial or exotic");
-    auto* range = new QComboBox(this);
-    range->setObjectName("ComboBox2");
-    for (const char* text : RangeKindNames)
-        range->addItem(text);
+    QComboBox* group = AddChoices(this, "ComboBox1", WeaponCategoryNames,
+                                  "The proficiency group: simple, martial or exotic");
+    QComboBox* range = AddChoices(this, "ComboBox2", RangeKindNames, "A melee or a ranged weapon");
     range->setAccessibleName("Melee or ranged");
-    SetHint(range, "A melee or a ranged weapon");
     AddLabel(grid, 1, 0, "Group", group);
     grid->addWidget(group, 1, 1);
     grid->addWidget(range, 1, 2);
     // Not shown: the size is kept as it is.
-    auto* size = new QComboBox(this);
-    size->setObjectName("ComboBox3");
-    for (const char* text : WeaponSizeNames)
-        size->addItem(text);
+    QComboBox* size = AddChoices(this, "ComboBox3", WeaponSizeNames, {});
     size->hide();
     auto* martial = new QComboBox(this);
     martial->setObjectName("MartialFor");
@@ -57,13 +45,10 @@ TWeaponEditor::TWeaponEditor(QWidget* owner, const TWorld& world, TWeapon& weapo
     FBinding->Bind(size, "ComboBox3");
     FBinding->BindText(martial, "MartialFor");
     // SetObject
-    SetObjectCaption(FWeapon.GetName());
-    FForm.Load(FWeapon);
-    FBinding->Load();
+    SetObjectCaption(FObject.GetName());
+    LoadFromObject();
     name->setFocus();
 }
-
-void TWeaponEditor::StoreToObject() { FForm.Store(FWeapon); }
 
 void TWeaponEditor::Edit(QWidget* owner, const TWorld& world, TWeapon& weapon) {
     TWeaponEditor editor(owner, world, weapon);
