@@ -812,13 +812,8 @@ private slots:
 
 private:
     void Start() {
-        FMain.reset();
-        FWorld = std::make_unique<TWorld>();
-        FMain = std::make_unique<TMain>(*FWorld);
+        StartMainWindow(FWorld, FMain);
         new TLoading(FMain.get()); // as at program start; the main window owns it
-        Random::Seed(7);
-        FMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FMain.get()));
     }
     template <class T> T* Find(const QString& name) {
         T* widget = FMain->findChild<T*>(name);
