@@ -19,6 +19,7 @@
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
 #include "gui/common/FileDialogs.h"
+#include "gui/common/WindowFrame.h"
 #include "gui/common/Loading.h"
 #include "gui/output/Preview.h"
 #include "gui/tools/DiceRolls.h"
@@ -199,7 +200,7 @@ private slots:
 
     void withoutPreviewSettingsThePreviewOpensBelowWhenThereIsRoom() {
         Start();
-        const bool room = FMain->frameGeometry().height() + 100 < FMain->screen()->geometry().height();
+        const bool room = FramedSize(*FMain).height() + 100 < FMain->screen()->geometry().height();
         QCOMPARE(FMain->PreviewWindow() != nullptr, room);
         QCOMPARE(Action("ShowCharacterPreview")->isChecked(), room);
     }
