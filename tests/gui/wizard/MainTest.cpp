@@ -19,6 +19,7 @@
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
 #include "gui/common/FileDialogs.h"
+#include "gui/common/WindowFrame.h"
 #include "gui/common/Loading.h"
 #include "gui/output/Preview.h"
 #include "gui/tools/DiceRolls.h"
@@ -199,7 +200,7 @@ private slots:
 
     void withoutPreviewSettingsThePreviewOpensBelowWhenThereIsRoom() {
         Start();
-        const bool room = FMain->frameGeometry().height() + 100 < FMain->screen()->geometry().height();
+        const bool room = FramedSize(*FMain).height() + 100 < FMain->screen()->geometry().height();
         QCOMPARE(FMain->PreviewWindow() != nullptr, room);
         QCOMPARE(Action("ShowCharacterPreview")->isChecked(), room);
     }
@@ -812,13 +813,8 @@ private slots:
 
 private:
     void Start() {
-        FMain.reset();
-        FWorld = std::make_unique<TWorld>();
-        FMain = std::make_unique<TMain>(*FWorld);
+        StartMainWindow(FWorld, FMain);
         new TLoading(FMain.get()); // as at program start; the main window owns it
-        Random::Seed(7);
-        FMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FMain.get()));
     }
     template <class T> T* Find(const QString& name) {
         T* widget = FMain->findChild<T*>(name);

@@ -141,11 +141,7 @@ private slots:
     void init() {
         Session().Reset(FProgram);
         Session().NoPreview();
-        FWorld = std::make_unique<TWorld>();
-        FMain = std::make_unique<TMain>(*FWorld);
-        Random::Seed(7);
-        FMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FMain.get()));
+        StartMainWindow(FWorld, FMain);
         Answers.clear();
         Session().Dialogs.Otherwise([this](QDialog& dialog) { Answer(dialog); });
     }
@@ -156,8 +152,7 @@ private slots:
             const QString file = QString("%1/%2.png").arg(QString(shots), QTest::currentTestFunction());
             std::system(qPrintable("import -window root " + file));
         }
-        FMain.reset();
-        FWorld.reset();
+        StopMainWindow(FWorld, FMain);
     }
 
     // ---- The checks of a class level, a feat and a spell, as vessmark-cli runs them (CliTest)
