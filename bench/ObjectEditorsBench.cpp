@@ -44,6 +44,11 @@ template <class T> T* Named(const TPrimalDNDList<T>& list, const std::string& na
 // Runs `open` once per iteration; every window it opens is drawn and then closed by its close box
 // (which stores nothing new: nothing was edited).
 void Open(benchmark::State& state, const std::function<bool(TWorld&)>& open) {
+    static int argc = 1;
+    static char name[] = "objecteditors_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    static TGuiSession session;
     Session().Reset();
     Session().Dialogs.Otherwise([](QDialog& dialog) {
         QApplication::processEvents();
@@ -106,15 +111,9 @@ const TOpener Openers[] = {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TGuiSession session;
     for (const TOpener& opener : Openers)
         benchmark::RegisterBenchmark(opener.Name, [&opener](benchmark::State& state) {
             Open(state, opener.Open);
         })->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }
