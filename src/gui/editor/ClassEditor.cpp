@@ -134,7 +134,9 @@ QWidget* TClassEditor::BuildGeneralPage() {
     }
     FImage1 = new QLabel(page);
     FImage1->setObjectName("Image1");
-    FImage1->setFixedSize(IconSize, IconSize);
+    FImage1->setFrameShape(QFrame::StyledPanel); // the icon's place shows also when it has none
+    FImage1->setAlignment(Qt::AlignCenter);
+    FImage1->setFixedSize(IconSize + 2 * FImage1->frameWidth(), IconSize + 2 * FImage1->frameWidth());
     auto* button4 = new QPushButton("..", page);
     button4->setObjectName("Button4");
     button4->setMaximumWidth(button4->fontMetrics().horizontalAdvance("...") + 24);

@@ -81,6 +81,7 @@ void TClassToolWindow::BuildUi() {
 
 QWidget* TClassToolWindow::BuildGrid(const TClassGridInfo& info, QWidget* page) {
     auto* box = new QWidget(page);
+    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred); // the Wipe button stays by its grid
     auto* table = new QTableWidget(TTextGrid::Rows, info.Columns, box);
     table->setObjectName(info.Name);
     FTables[static_cast<int>(info.Kind)] = table;
