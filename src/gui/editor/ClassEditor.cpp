@@ -69,7 +69,7 @@ QLabel* Label(QWidget* parent, const QString& text, QWidget* buddy) {
 }
 } // namespace
 
-TClassEditor::TClassEditor(QWidget* owner, TWorld& world)
+TClassEditor::TClassEditor(QWidget* owner, const TWorld& world)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), FWorld(world) {
     BuildUi();
 }
@@ -280,7 +280,7 @@ void TClassEditor::done(int result) {
     QDialog::done(result);
 }
 
-void TClassEditor::Edit(QWidget* owner, TWorld& world, TBaseClass& cls) {
+void TClassEditor::Edit(QWidget* owner, const TWorld& world, TBaseClass& cls) {
     TClassEditor editor(owner, world);
     editor.SetObject(cls);
     RunModal(editor, owner);

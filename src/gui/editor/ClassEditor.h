@@ -26,9 +26,9 @@ class TClassEditor : public QDialog {
     Q_OBJECT
 public:
     // Runs the editor modally on a class of `world` (whose skills and races the lists offer).
-    static void Edit(QWidget* owner, TWorld& world, TBaseClass& cls);
+    static void Edit(QWidget* owner, const TWorld& world, TBaseClass& cls);
 
-    TClassEditor(QWidget* owner, TWorld& world);
+    TClassEditor(QWidget* owner, const TWorld& world);
     ~TClassEditor() override;
 
     // Sets the caption, loads every control and shows the class's skill lists.
@@ -62,7 +62,7 @@ private:
     void Button9Click();
     void Button10Click();
 
-    TWorld& FWorld;
+    const TWorld& FWorld;
     TBaseClass* FClass = nullptr;
     TClassForm FForm{ClassFields()};
     TFormBinding* FBinding = nullptr;

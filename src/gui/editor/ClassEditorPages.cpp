@@ -65,11 +65,16 @@ TDNDListBox* SkillBox(QWidget* parent, const char* name, const QString& hint) {
     return box;
 }
 
-std::vector<std::string> Names(const std::vector<TBaseSkill*>& skills) {
+// The skills of `offered` picked in the dialog, in its order; none when it was cancelled.
+std::vector<TBaseSkill*> PickSkills(QWidget* owner, const std::vector<TBaseSkill*>& offered) {
     std::vector<std::string> names;
-    for (const TBaseSkill* skill : skills)
+    for (const TBaseSkill* skill : offered)
         names.push_back(skill->GetName());
-    return names;
+    std::vector<TBaseSkill*> picked;
+    if (const auto rows = PickSeveral(owner, names))
+        for (size_t row : *rows)
+            picked.push_back(offered[row]);
+    return picked;
 }
 } // namespace
 
@@ -178,24 +183,12 @@ QWidget* TClassEditor::BuildSkillsPage() {
 }
 
 void TClassEditor::AddSkills(TBaseSkillList& list, TDNDListBox* box) {
-    const std::vector<TBaseSkill*> offered = AddCandidates(FWorld.Skills, list);
-    const auto rows = PickSeveral(this, Names(offered));
-    if (!rows) return;
-    std::vector<TBaseSkill*> chosen;
-    for (size_t row : *rows)
-        chosen.push_back(offered[row]);
-    AddEntries(list, chosen);
+    AddEntries(list, PickSkills(this, AddCandidates(FWorld.Skills, list)));
     box->Invalidate();
 }
 
 void TClassEditor::RemoveSkills(TBaseSkillList& list, TDNDListBox* box) {
-    const std::vector<TBaseSkill*> held(list.begin(), list.end());
-    const auto rows = PickSeveral(this, Names(held));
-    if (!rows) return;
-    std::vector<TBaseSkill*> chosen;
-    for (size_t row : *rows)
-        chosen.push_back(held[row]);
-    RemoveEntries(list, chosen);
+    RemoveEntries(list, PickSkills(this, std::vector<TBaseSkill*>(list.begin(), list.end())));
     box->Invalidate();
 }
 

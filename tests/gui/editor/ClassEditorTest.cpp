@@ -26,7 +26,7 @@
 namespace {
 // Opens the class editor on `cls`, lets `act` work it like a person, and closes it with the close
 // box (which stores, as every close does).
-void EditClass(TWorld& world, TBaseClass& cls, const std::function<void(TClassEditor&)>& act) {
+void EditClass(const TWorld& world, TBaseClass& cls, const std::function<void(TClassEditor&)>& act) {
     Session().Dialogs.Then<TClassEditor>([&](TClassEditor& editor) {
         act(editor);
         editor.close();

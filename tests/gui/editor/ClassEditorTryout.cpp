@@ -75,7 +75,7 @@ void EnterTable(TClassToolWindow& tool) {
     tool.findChild<QPushButton*>("Button1")->click();
 }
 
-void MakeClass(TWorld& world, TBaseClass& cls) {
+void MakeClass(const TWorld& world, TBaseClass& cls) {
     Session().Dialogs.Then<TClassEditor>([&](TClassEditor& editor) {
         auto* pages = editor.findChild<QTabWidget*>("PageControl1");
         Type(editor.findChild<QLineEdit*>("Edit2"), "Elven Spellsinger");
