@@ -114,6 +114,7 @@ QWidget* TClassEditor::BuildGeneralPage() {
     FEdit6 = new QPlainTextEdit(page);
     FEdit6->setObjectName("Edit6");
     FEdit6->setMinimumHeight(FEdit6->fontMetrics().lineSpacing() * 6);
+    FEdit6->setTabChangesFocus(true); // Tab moves on, as in every other field
     SetHint(FEdit6, "The class's description, kept whole with its line breaks");
     FBinding->Bind(FEdit6, "Edit6");
     FEdit1 = NumberField(page, "Edit1", "Sides of the hit die rolled for each level of this class");

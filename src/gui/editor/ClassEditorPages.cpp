@@ -228,6 +228,7 @@ QWidget* TClassEditor::BuildPrestigePage() {
     FMemo1 = new QPlainTextEdit(page);
     FMemo1->setObjectName("Memo1");
     FMemo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    FMemo1->setTabChangesFocus(true);
     SetHint(FMemo1, "The requirements a character must meet to take the class, one per line");
     FBinding->Bind(FMemo1, "Memo1");
     auto* scriptLabel = new QLabel("Prestige &Script:", page);

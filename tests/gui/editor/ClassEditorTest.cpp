@@ -352,6 +352,23 @@ private slots:
         });
     }
 
+    // What "&New Class" finds: the class of that name until the editor renames it, then a fresh one.
+    void newClassAfterRename() {
+        TSmallCampaign campaign;
+        TWorld& world = campaign.World;
+        TBaseClass* first = world.FindOrCreateClass("New Class");
+        QCOMPARE(world.FindOrCreateClass("New Class"), first);
+        EditClass(world, *first, [](TClassEditor& editor) {
+            auto* name = editor.findChild<QLineEdit*>("Edit2");
+            name->selectAll();
+            QTest::keyClicks(name, "Spellsinger");
+        });
+        TBaseClass* second = world.FindOrCreateClass("New Class");
+        QVERIFY(second != first);
+        QCOMPARE(world.Classes.Count(), 3);
+        QCOMPARE(world.FindClass("Spellsinger"), first);
+    }
+
     void roundTrip_data() {
         QTest::addColumn<bool>("quick");
         QTest::newRow("class editor") << false;
