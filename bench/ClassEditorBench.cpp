@@ -56,9 +56,4 @@ void OpenAndCloseQuickClassEditor(benchmark::State& state) {
 BENCHMARK(OpenAndCloseQuickClassEditor)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
+int main(int argc, char** argv) { return RunGuiBenchmarks(argc, argv); }
