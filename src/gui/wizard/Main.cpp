@@ -22,6 +22,7 @@
 #include "gui/common/CodePageGuard.h"
 #include "gui/common/Hint.h"
 #include "gui/common/IconList.h"
+#include "gui/editor/EditedCampaign.h"
 #include "gui/output/Preview.h"
 #include "gui/wizard/pages/AbilitiesPage.h"
 #include "gui/wizard/pages/AppearancePage.h"
@@ -76,6 +77,7 @@ TMain::TMain(TWorld& world, QWidget* parent)
     };
     HintPanel().OnUpdate = [this] { ShowHint(); };
     SetCodePageRefusalSink([this](QWidget*, const QString& message) { SetStatus(message); });
+    SetEditedCampaign(&FWorld);
     FCharacter->OnFeatSelectorRepaint = [this] { FFeatsPage->RepaintFeatSelector(); };
     FCharacter->OnBonusFeatSelectorRepaint = [this] { FFeatsPage->RepaintBonusFeatSelector(); };
 
@@ -103,6 +105,7 @@ TMain::~TMain() {
     FWorld.OnLoaded = nullptr;
     HintPanel().OnUpdate = nullptr;
     SetCodePageRefusalSink(nullptr);
+    SetEditedCampaign(nullptr);
     delete FPreview;
 }
 
