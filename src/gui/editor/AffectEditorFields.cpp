@@ -217,6 +217,9 @@ QWidget* TAffectEditor::BuildGeneralPage() {
         enhancement->addWidget(NumberField(page, enhancementRows[r][2]), r + 1, 2, Qt::AlignHCenter);
     }
 
+    // The tables keep their fields together; the room left goes to the right.
+    abilities->setColumnStretch(3, 1);
+    saves->setColumnStretch(5, 1);
     grid->addLayout(abilities, 0, 0);
     grid->addLayout(bonus, 0, 1);
     grid->addLayout(armor, 0, 2, 2, 1);

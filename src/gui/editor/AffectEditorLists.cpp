@@ -167,6 +167,7 @@ QWidget* TAffectEditor::BuildSkillsPage() {
     auto* grid = new QGridLayout(page);
     WireSkills(ListBlock(page, grid, 0, "Automatic Skills", "FreeSkills", "Button18", "Button19",
                          "Skills and the ranks in them the character gets; set the ranks with the arrows"));
+    grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     return page;
 }

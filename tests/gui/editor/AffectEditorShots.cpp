@@ -85,6 +85,18 @@ int main(int argc, char** argv) {
     });
     TAffectEditor::Edit(nullptr, *world.FindFeat("Cleave"), "Feat Affect Editor - Vessmark 3.5e");
 
+    // Required ranks: a requirement set's automatic skills.
+    Steps.push_back([&](QDialog& d) {
+        d.findChild<QPushButton*>("Button2")->click();
+        close(d);
+    });
+    Steps.push_back([&](QDialog& d) {
+        static_cast<TAffectEditor&>(d).ShowPage("Skills");
+        Shoot(d, "skillrequirements");
+        close(d);
+    });
+    TAffectEditor::Edit(nullptr, *world.FindFeat("Mounted Combat"), "Feat Affect Editor - Vessmark 3.5e");
+
     // A class level on its Class Abilities page, and the class ability editor on one of them.
     Steps.push_back([&](QDialog& d) {
         ShootPages(d, "level");
@@ -97,6 +109,16 @@ int main(int argc, char** argv) {
         close(d);
     });
     TAffectEditor::EditClassLevel(nullptr, *world.FindClass("Barbarian"), 12);
+
+    // The numbers of feat entries: a monk's bonus feats by level, a ranger's automatic feats by group.
+    for (const char* name : {"Monk", "Ranger"}) {
+        Steps.push_back([&, name](QDialog& d) {
+            static_cast<TAffectEditor&>(d).ShowPage("Feats");
+            Shoot(d, QString(name).toLower() + "-Feats");
+            close(d);
+        });
+        TAffectEditor::EditClassLevel(nullptr, *world.FindClass(name), 2);
+    }
 
     // A class's own lists.
     Steps.push_back([&](QDialog& d) {
