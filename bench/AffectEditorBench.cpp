@@ -14,6 +14,7 @@ char Name[] = "affecteditor_bench";
 char* Argv[] = {Name, nullptr};
 
 void OpenClassLevel(benchmark::State& state) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(Argc, Argv);
     TWorld world;
     if (!world.LoadFromFile(VESSMARK_CORERULES)) return state.SkipWithError("no core rules campaign");
@@ -36,10 +37,4 @@ void OpenClassLevel(benchmark::State& state) {
 BENCHMARK(OpenClassLevel)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -10,9 +10,9 @@
 class QFrame;
 class QGridLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -23,7 +23,6 @@ class TBaseClass;
 class TClassAbility;
 class TDNDListBox;
 class TFormBinding;
-class TLevel;
 class TWorld;
 template <class Object> class TObjectForm;
 
@@ -80,18 +79,26 @@ private:
                        const QStringList& rows);
     // The stacking mark beside a value, when the values of `control` add up across sources.
     QLabel* StackMark(QWidget* parent, const std::string& control);
+    // A caption with its buddy, and the stacking mark when the values of `control` add up.
+    QLayout* Caption(QWidget* parent, const QString& text, QWidget* buddy, const std::string& control);
     // A list box with its caption and its "&Add" and "&Remove" buttons, laid into `grid` at `column`.
+    struct TListSpec {
+        const char* Caption;
+        const char* Name;
+        const char* AddButton;
+        const char* RemoveButton;
+        const char* Hint;
+    };
     struct TListBlock {
         TDNDListBox* Box;
         QPushButton* Add;
         QPushButton* Remove;
     };
-    TListBlock ListBlock(QWidget* parent, QGridLayout* grid, int column, const char* caption,
-                         const char* listName, const char* addName, const char* removeName,
-                         const QString& hint);
-    // The Add and Remove buttons of a list of the object (`member`) over the campaign's list.
+    TListBlock ListBlock(QWidget* parent, QGridLayout* grid, int column, const TListSpec& spec);
+    // The same for a list of the object (`member`) that Add fills from the campaign's list.
     template <class List, class CampaignList>
-    void WireList(const TListBlock& block, List TAffected::*member, CampaignList TWorld::*campaign);
+    TListBlock ObjectList(QWidget* parent, QGridLayout* grid, int column, const TListSpec& spec,
+                          List TAffected::*member, CampaignList TWorld::*campaign);
     void WireSkills(const TListBlock& block);
     // The numbers of a feat list: "lvl 3" or "group 2" at the right of an entry, and "Set Group...".
     void WireFeatNumbers(TDNDListBox* box, bool bonusFeats);

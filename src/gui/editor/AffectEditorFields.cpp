@@ -85,6 +85,17 @@ QLabel* TAffectEditor::StackMark(QWidget* parent, const std::string& control) {
     return mark;
 }
 
+QLayout* TAffectEditor::Caption(QWidget* parent, const QString& text, QWidget* buddy,
+                                const std::string& control) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    if (QLabel* mark = StackMark(parent, control)) row->addWidget(mark);
+    row->addStretch();
+    return row;
+}
+
 QTableWidget* TAffectEditor::Grid(QWidget* parent, const char* name, const QStringList& columns,
                                   const QStringList& rows) {
     auto* grid = new QTableWidget(int(rows.size()), int(columns.size()), parent);
@@ -195,13 +206,7 @@ QWidget* TAffectEditor::BuildGeneralPage() {
     FAttackRoll = Grid(page, AttackRollGrid.Name, {"Att 1", "Att 2", "Att 3", "Att 4", "Att 5"},
                        {AttackRollGrid.RowHeadings[0], AttackRollGrid.RowHeadings[1]});
     SetHint(FAttackRoll, "Base attack bonus (BaB) and damage bonus (Dam) of attacks 1 to 5");
-    auto* attackLabel = new QLabel("Attacks", page);
-    attackLabel->setBuddy(FAttackRoll);
-    auto* attackHead = new QHBoxLayout;
-    attackHead->addWidget(attackLabel);
-    if (QLabel* mark = StackMark(page, CellControl(AttackRollGrid.Name, 0, 0))) attackHead->addWidget(mark);
-    attackHead->addStretch();
-    attacks->addLayout(attackHead, 0, 0);
+    attacks->addLayout(Caption(page, "Attacks", FAttackRoll, CellControl(AttackRollGrid.Name, 0, 0)), 0, 0);
     attacks->addWidget(FAttackRoll, 1, 0, 3, 1, Qt::AlignTop | Qt::AlignLeft);
     auto* enhancement = new QGridLayout;
     enhancement->addWidget(Heading(page, "Attack\nEnhan.\nBonus", StackMark(page, "Edit30")), 0, 1);
@@ -238,12 +243,6 @@ QWidget* TAffectEditor::BuildMagicPage() {
     FSpellGrid = Grid(page, SpellGridGrid.Name, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"},
                       {SpellGridGrid.RowHeadings[0], SpellGridGrid.RowHeadings[1]});
     SetHint(FSpellGrid, "Extra spells per day and extra spells known, by spell level 0 to 9");
-    auto* gridLabel = new QLabel("Spell level", page);
-    gridLabel->setBuddy(FSpellGrid);
-    auto* gridHead = new QHBoxLayout;
-    gridHead->addWidget(gridLabel);
-    if (QLabel* mark = StackMark(page, CellControl(SpellGridGrid.Name, 0, 0))) gridHead->addWidget(mark);
-    gridHead->addStretch();
 
     auto* casterLabel = new QLabel("Bonus caster level(s)", page);
     QLineEdit* caster = NumberField(page, "Edit17");
@@ -262,7 +261,7 @@ QWidget* TAffectEditor::BuildMagicPage() {
     explanation->setTextFormat(Qt::PlainText);
 
     auto* column = new QVBoxLayout(page);
-    column->addLayout(gridHead);
+    column->addLayout(Caption(page, "Spell level", FSpellGrid, CellControl(SpellGridGrid.Name, 0, 0)));
     column->addWidget(FSpellGrid, 0, Qt::AlignLeft);
     column->addSpacing(12);
     column->addLayout(casterRow);

@@ -53,26 +53,19 @@ QWidget* Page(QWidget* parent, const char* name) {
 } // namespace
 
 TAffectEditor::TListBlock TAffectEditor::ListBlock(QWidget* parent, QGridLayout* grid, int column,
-                                                   const char* caption, const char* listName,
-                                                   const char* addName, const char* removeName,
-                                                   const QString& hint) {
+                                                   const TListSpec& spec) {
     auto* box = new TDNDListBox(parent);
-    box->setObjectName(listName);
+    box->setObjectName(spec.Name);
     box->SetShowNumberColumn(false);
     box->SetShowButtons(false);
-    SetHint(box, hint);
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(box);
-    auto* head = new QHBoxLayout;
-    head->addWidget(label);
-    if (QLabel* mark = StackMark(parent, listName)) head->addWidget(mark);
-    head->addStretch();
-    TListBlock block{box, Button(parent, addName, "&Add"), Button(parent, removeName, "&Remove")};
+    SetHint(box, spec.Hint);
+    TListBlock block{box, Button(parent, spec.AddButton, "&Add"),
+                     Button(parent, spec.RemoveButton, "&Remove")};
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(block.Add);
     buttons->addWidget(block.Remove);
     buttons->addStretch();
-    grid->addLayout(head, 0, column);
+    grid->addLayout(Caption(parent, spec.Caption, box, spec.Name), 0, column);
     grid->addWidget(box, 1, column);
     grid->addLayout(buttons, 2, column);
     grid->setRowStretch(1, 1);
@@ -80,8 +73,10 @@ TAffectEditor::TListBlock TAffectEditor::ListBlock(QWidget* parent, QGridLayout*
 }
 
 template <class List, class CampaignList>
-void TAffectEditor::WireList(const TListBlock& block, List TAffected::*member,
-                             CampaignList TWorld::*campaign) {
+TAffectEditor::TListBlock TAffectEditor::ObjectList(QWidget* parent, QGridLayout* grid, int column,
+                                                    const TListSpec& spec, List TAffected::*member,
+                                                    CampaignList TWorld::*campaign) {
+    const TListBlock block = ListBlock(parent, grid, column, spec);
     TDNDListBox* box = block.Box;
     FAttach.push_back([this, box, member] { box->SetList(&(FObject->*member)); });
     connect(block.Add, &QPushButton::clicked, this, [this, box, member, campaign] {
@@ -102,6 +97,7 @@ void TAffectEditor::WireList(const TListBlock& block, List TAffected::*member,
             box->Invalidate();
         }
     });
+    return block;
 }
 
 void TAffectEditor::WireSkills(const TListBlock& block) {
@@ -165,8 +161,9 @@ void TAffectEditor::SetGroupClick() {
 QWidget* TAffectEditor::BuildSkillsPage() {
     QWidget* page = Page(this, "Skills");
     auto* grid = new QGridLayout(page);
-    WireSkills(ListBlock(page, grid, 0, "Automatic Skills", "FreeSkills", "Button18", "Button19",
-                         "Skills and the ranks in them the character gets; set the ranks with the arrows"));
+    WireSkills(ListBlock(page, grid, 0,
+                         {"Automatic Skills", "FreeSkills", "Button18", "Button19",
+                          "Skills and the ranks in them the character gets; set the ranks with the arrows"}));
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     return page;
@@ -175,19 +172,25 @@ QWidget* TAffectEditor::BuildSkillsPage() {
 QWidget* TAffectEditor::BuildFeatsPage() {
     QWidget* page = Page(this, "Feats");
     auto* grid = new QGridLayout(page);
-    WireList(ListBlock(page, grid, 0, "Selectable Feats", "SelectableFeats", "Button13", "Button14",
-                       "Feats the character may choose"),
-             &TAffected::SelectableFeats, &TWorld::Feats);
-    const TListBlock bonus =
-        ListBlock(page, grid, 1, "Selectable Bonus Feats", "BonusFeats", "Button3", "Button15",
-                  "Bonus feats the character may choose; click one to set the class level "
-                  "it is offered from");
-    WireList(bonus, &TAffected::SelectableBonusFeats, &TWorld::Feats);
-    WireFeatNumbers(bonus.Box, true);
-    const TListBlock free = ListBlock(page, grid, 2, "Automatic Feats", "FreeFeats", "Button16", "Button17",
-                                      "Feats the character gets; click one to set its group");
-    WireList(free, &TAffected::AutomaticFeats, &TWorld::Feats);
-    WireFeatNumbers(free.Box, false);
+    const auto feats = &TWorld::Feats;
+    ObjectList(
+        page, grid, 0,
+        {"Selectable Feats", "SelectableFeats", "Button13", "Button14", "Feats the character may choose"},
+        &TAffected::SelectableFeats, feats);
+    WireFeatNumbers(
+        ObjectList(page, grid, 1,
+                   {"Selectable Bonus Feats", "BonusFeats", "Button3", "Button15",
+                    "Bonus feats the character may choose; click one to set the class level it is "
+                    "offered from"},
+                   &TAffected::SelectableBonusFeats, feats)
+            .Box,
+        true);
+    WireFeatNumbers(ObjectList(page, grid, 2,
+                               {"Automatic Feats", "FreeFeats", "Button16", "Button17",
+                                "Feats the character gets; click one to set its group"},
+                               &TAffected::AutomaticFeats, feats)
+                        .Box,
+                    false);
 
     FSetGroupMenu = new QMenu(this);
     FSetGroupMenu->setObjectName("SetGroupMenu");
@@ -200,24 +203,28 @@ QWidget* TAffectEditor::BuildFeatsPage() {
 QWidget* TAffectEditor::BuildLanguagesPage() {
     QWidget* page = Page(this, "Languages");
     auto* grid = new QGridLayout(page);
-    WireList(ListBlock(page, grid, 0, "Automatic Languages", "FreeLanguages", "Button11", "Button12",
-                       "Languages the character speaks"),
-             &TAffected::AutomaticLanguages, &TWorld::Languages);
-    WireList(ListBlock(page, grid, 1, "Selectable Languages", "BonusLanguages", "Button9", "Button10",
-                       "Languages the character may learn"),
-             &TAffected::SelectableLanguages, &TWorld::Languages);
+    ObjectList(
+        page, grid, 0,
+        {"Automatic Languages", "FreeLanguages", "Button11", "Button12", "Languages the character speaks"},
+        &TAffected::AutomaticLanguages, &TWorld::Languages);
+    ObjectList(page, grid, 1,
+               {"Selectable Languages", "BonusLanguages", "Button9", "Button10",
+                "Languages the character may learn"},
+               &TAffected::SelectableLanguages, &TWorld::Languages);
     return page;
 }
 
 QWidget* TAffectEditor::BuildWeaponsPage() {
     QWidget* page = Page(this, "Weapons");
     auto* grid = new QGridLayout(page);
-    const TListBlock automatic = ListBlock(page, grid, 0, "Automatic Weapons", "FreeWeapons", "Button20",
-                                           "Button21", "Weapons the character is proficient with");
-    WireList(automatic, &TAffected::AutomaticWeapons, &TWorld::Weapons);
-    WireList(ListBlock(page, grid, 1, "Trainable Weapons", "SelectableWeapons", "Button22", "Button23",
-                       "Weapons the character may become proficient with"),
-             &TAffected::TrainableWeapons, &TWorld::Weapons);
+    const TListBlock automatic = ObjectList(page, grid, 0,
+                                            {"Automatic Weapons", "FreeWeapons", "Button20", "Button21",
+                                             "Weapons the character is proficient with"},
+                                            &TAffected::AutomaticWeapons, &TWorld::Weapons);
+    const TListBlock trainable = ObjectList(page, grid, 1,
+                                            {"Trainable Weapons", "SelectableWeapons", "Button22", "Button23",
+                                             "Weapons the character may become proficient with"},
+                                            &TAffected::TrainableWeapons, &TWorld::Weapons);
     auto* groups = new QHBoxLayout;
     const char* names[3] = {"Button5", "Button6", "Button7"};
     const char* captions[3] = {"Add Simple", "Add Martial", "Add Exotic"};
@@ -236,11 +243,11 @@ QWidget* TAffectEditor::BuildWeaponsPage() {
     groups->addStretch();
     QPushButton* inverted = Button(page, "Button8", "Build inverted 'Free Weapons' list");
     SetHint(inverted, "The trainable weapons become every weapon that is not automatic");
-    connect(inverted, &QPushButton::clicked, this, [this] {
+    connect(inverted, &QPushButton::clicked, this, [this, box = trainable.Box] {
         TWorld* world = EditedCampaign();
         if (!FObject || !world) return;
         BuildInvertedWeapons(*world, *FObject);
-        findChild<TDNDListBox*>("SelectableWeapons")->Invalidate();
+        box->Invalidate();
     });
     groups->addWidget(inverted);
     grid->addLayout(groups, 3, 0, 1, 2);
