@@ -7,6 +7,7 @@
 #include "gui/editor/AffectEditor.h"
 #include "gui/editor/EditedCampaign.h"
 #include "model/Classes.h"
+#include "support/gui/GuiSession.h"
 
 namespace {
 int Argc = 1;
@@ -14,7 +15,6 @@ char Name[] = "affecteditor_bench";
 char* Argv[] = {Name, nullptr};
 
 void OpenClassLevel(benchmark::State& state) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(Argc, Argv);
     TWorld world;
     if (!world.LoadFromFile(VESSMARK_CORERULES)) return state.SkipWithError("no core rules campaign");
@@ -37,4 +37,4 @@ void OpenClassLevel(benchmark::State& state) {
 BENCHMARK(OpenClassLevel)->Unit(benchmark::kMillisecond);
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunGuiBenchmarks(argc, argv); }

@@ -11,9 +11,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 #include "campaign/World.h"
+#include "campaign/editor/ItemView.h"
 #include "engine/Character.h"
 #include "engine/Shop.h"
 #include "gui/common/AnsiText.h"
@@ -23,35 +23,9 @@
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/pages/ItemPaint.h"
 #include "gui/wizard/pages/PageLists.h"
-#include "model/Hint.h"
 #include "model/Items.h"
-#include "model/UserInterface.h"
 
 namespace {
-const char* const TypeEntries[] = {"Weapons",
-                                   "Armors",
-                                   "Headgear",
-                                   "Glasses",
-                                   "Amulets",
-                                   "Vests",
-                                   "Belts",
-                                   "Cloaks",
-                                   "Bracers, Bracelets",
-                                   "Rings",
-                                   "Boots",
-                                   "Adventuring gear",
-                                   "Class tools",
-                                   "Ammunition",
-                                   "Mounts and related gear",
-                                   "Food/Drink and lodging",
-                                   "Others",
-                                   "Gloves/Gauntlets",
-                                   "Ioun Stones"};
-const char* const SizeEntries[] = {"Any",         "Diminuative", "Fine", "Tiny",       "Small",
-                                   "Medium-size", "Large",       "Huge", "Gargantuan", "Colossal"};
-const char* const Unarmed = "Strike, unarmed";
-const char* const TooMuchMoney = "Your character cannot carry that much money.";
-
 // The coin texts in field order, with the tag each passes to the money dialog.
 struct TCoin {
     const char* Name;
@@ -60,6 +34,14 @@ struct TCoin {
 };
 const TCoin CoinTexts[4] = {
     {"Platinum", "platinum", 0}, {"Gold", "gold", 2}, {"Silver", "silver", 1}, {"Copper", "copper", 3}};
+
+TShopFilter FilterOf(const QComboBox* type, const QComboBox* size, const QComboBox* magical) {
+    TShopFilter filter;
+    filter.Type = type->currentIndex();
+    filter.Size = size->currentIndex();
+    filter.Magical = magical->currentIndex() == 1;
+    return filter;
+}
 
 QLabel* Labelled(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -77,11 +59,13 @@ TShopPage::~TShopPage() { FAvailableItems->SetList(nullptr); }
 void TShopPage::BuildUi() {
     FItemType = new QComboBox(this);
     FItemType->setObjectName("ItemType");
-    for (const char* entry : TypeEntries)
+    for (const char* entry : ItemTypeNames)
         FItemType->addItem(entry);
+    // The shop's own caption for the campaign's "Other" items.
+    FItemType->setItemText(16, "Others");
     FItemSize = new QComboBox(this);
     FItemSize->setObjectName("ItemSize");
-    for (const char* entry : SizeEntries)
+    for (const char* entry : ItemFilterSizes)
         FItemSize->addItem(entry);
     FItemMagical = new QComboBox(this);
     FItemMagical->setObjectName("ItemMagical");
@@ -180,11 +164,7 @@ void TShopPage::showEvent(QShowEvent* event) {
 void TShopPage::FillShop() {
     FAvailableItems->SetList(nullptr);
     FShopItem = nullptr;
-    TShopFilter filter;
-    filter.Type = FItemType->currentIndex();
-    filter.Size = FItemSize->currentIndex();
-    filter.Magical = FItemMagical->currentIndex() == 1;
-    FillShopItems(FWizard.World().Items, filter, FShopItems);
+    FillShopItems(FWizard.World().Items, FilterOf(FItemType, FItemSize, FItemMagical), FShopItems);
     FAvailableItems->SetGroup(FWizard.World().CurrentGroup);
     FAvailableItems->SetList(&FShopItems);
     FAvailableItems->Invalidate();
@@ -215,20 +195,10 @@ void TShopPage::MnuBuyPopup() { FImprove->setEnabled(FItemMagical->currentIndex(
 void TShopPage::Buyitem1Click(int tag) {
     if (!FShopItem) return;
     if (tag == 1) return BuyImproved(*FShopItem);
-    TCharacter& character = FWizard.Character();
-    if (!FBuyForFree->isChecked()) {
-        if (!character.Money.CanAfford(FShopItem->Price)) {
-            ShowUnmetRequirement("");
-            ShowUnmetRequirement("You need more money if you want to buy that.");
-            return;
-        }
-        character.Money.Pay(FShopItem->Price);
-    }
-    auto* copy = new TDNDItem();
-    copy->CopyFrom(*FShopItem);
-    if (FItemType->currentIndex() == 0 && FItemSize->currentIndex() > 0)
-        copy->ItemSize = FItemSize->currentIndex() - 1;
-    character.Inventory.Add(copy);
+    if (Buy(FWizard.Character(), *FShopItem, FilterOf(FItemType, FItemSize, FItemMagical),
+            FBuyForFree->isChecked())
+            .Verdict != TCheckResult::TVerdict::Allowed)
+        return;
     ShowMoney();
     FCharInventory->Invalidate();
 }
@@ -247,21 +217,9 @@ void TShopPage::BuyImproved(const TDNDItem& item) {
 }
 
 void TShopPage::CharInventorySelect(TDNDItem* item) {
-    if (!item || item->GetName() == Unarmed) return;
-    TCharacter& character = FWizard.Character();
-    if (!FBuyForFree->isChecked()) {
-        TMoney refunded;
-        refunded.Assign(character.Money);
-        try {
-            refunded.Add(item->Price);
-        } catch (const std::overflow_error&) {
-            // A purse past the largest coin count would wrap round; keep the item instead.
-            UserInterface().ShowMessage(TooMuchMoney);
-            return;
-        }
-        character.Money.Assign(refunded);
-    }
-    character.Inventory.Remove(item);
+    if (!item ||
+        Sell(FWizard.Character(), *item, FBuyForFree->isChecked()).Verdict != TCheckResult::TVerdict::Allowed)
+        return;
     ShowMoney();
     FCharInventory->Invalidate();
 }

@@ -37,15 +37,10 @@ private slots:
     void init() {
         Session().Reset(FProgram);
         Session().NoPreview();
-        FWorld = std::make_unique<TWorld>();
-        FMain = std::make_unique<TMain>(*FWorld);
-        FMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FMain.get()));
+        StartMainWindow(FWorld, FMain);
     }
     void cleanup() {
-        FMain->Character().Modified = false;
-        FMain.reset();
-        FWorld.reset();
+        StopMainWindow(FWorld, FMain);
         std::error_code ignored;
         std::filesystem::remove_all(FProgram / "characters", ignored);
     }
