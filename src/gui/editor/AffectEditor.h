@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,10 @@ private:
 
     // A number field bound to the form, labelled for screen readers with the form's label.
     QLineEdit* NumberField(QWidget* parent, const char* control);
+    // Number fields in a table: a heading per column (with the stacking mark of its first field) and
+    // per row its label, then its fields' controls; the label's buddy is the row's first field.
+    QGridLayout* FieldTable(QWidget* parent, std::initializer_list<const char*> headings,
+                            std::initializer_list<std::initializer_list<const char*>> rows);
     // A strict grid bound to the form.
     QTableWidget* Grid(QWidget* parent, const char* name, const QStringList& columns,
                        const QStringList& rows);

@@ -85,6 +85,31 @@ QLabel* TAffectEditor::StackMark(QWidget* parent, const std::string& control) {
     return mark;
 }
 
+QGridLayout* TAffectEditor::FieldTable(QWidget* parent, std::initializer_list<const char*> headings,
+                                       std::initializer_list<std::initializer_list<const char*>> rows) {
+    auto* table = new QGridLayout;
+    int column = 1;
+    for (const char* heading : headings) {
+        table->addWidget(Heading(parent, heading, StackMark(parent, rows.begin()->begin()[column])), 0,
+                         column);
+        ++column;
+    }
+    int row = 1;
+    for (const auto& fields : rows) {
+        auto* label = new QLabel(*fields.begin(), parent);
+        table->addWidget(label, row, 0);
+        for (column = 1; column < int(fields.size()); ++column) {
+            QLineEdit* field = NumberField(parent, fields.begin()[column]);
+            if (column == 1) label->setBuddy(field);
+            table->addWidget(field, row, column, Qt::AlignHCenter);
+        }
+        ++row;
+    }
+    // The fields keep together; the room left goes to the right.
+    table->setColumnStretch(column, 1);
+    return table;
+}
+
 QLayout* TAffectEditor::Caption(QWidget* parent, const QString& text, QWidget* buddy,
                                 const std::string& control) {
     auto* label = new QLabel(text, parent);
@@ -126,40 +151,18 @@ QWidget* TAffectEditor::BuildGeneralPage() {
     auto* grid = new QGridLayout(page);
     grid->setHorizontalSpacing(6);
 
-    // Abilities: "Base" and enhancement columns.
-    auto* abilities = new QGridLayout;
-    abilities->addWidget(Heading(page, "Base", StackMark(page, "Edit1")), 0, 1);
-    abilities->addWidget(Heading(page, "Enhance-\nment", StackMark(page, "Edit43")), 0, 2);
-    const char* abilityRows[6][3] = {{"Strength", "Edit1", "Edit43"},     {"Dexterity", "Edit2", "Edit42"},
-                                     {"Constitution", "Edit3", "Edit41"}, {"Intelligence", "Edit4", "Edit40"},
-                                     {"Wisdom", "Edit5", "Edit39"},       {"Charisma", "Edit6", "Edit38"}};
-    for (int r = 0; r < 6; ++r) {
-        auto* label = new QLabel(abilityRows[r][0], page);
-        QLineEdit* base = NumberField(page, abilityRows[r][1]);
-        label->setBuddy(base);
-        abilities->addWidget(label, r + 1, 0);
-        abilities->addWidget(base, r + 1, 1, Qt::AlignHCenter);
-        abilities->addWidget(NumberField(page, abilityRows[r][2]), r + 1, 2, Qt::AlignHCenter);
-    }
-
-    // Saving throws: "Base", "Misc.", enhancement, "Luck".
-    auto* saves = new QGridLayout;
-    const char* saveHeads[4][2] = {
-        {"Base", "Edit8"}, {"Misc.", "Edit52"}, {"Enhance-\nment", "Edit44"}, {"Luck", "Edit37"}};
-    for (int c = 0; c < 4; ++c)
-        saves->addWidget(Heading(page, saveHeads[c][0], StackMark(page, saveHeads[c][1])), 0, c + 1);
-    const char* saveRows[3][5] = {{"Fort", "Edit8", "Edit52", "Edit44", "Edit37"},
-                                  {"Ref", "Edit7", "Edit51", "Edit45", "Edit36"},
-                                  {"Will", "Edit9", "Edit34", "Edit46", "Edit35"}};
-    for (int r = 0; r < 3; ++r) {
-        auto* label = new QLabel(saveRows[r][0], page);
-        saves->addWidget(label, r + 1, 0);
-        for (int c = 0; c < 4; ++c) {
-            QLineEdit* field = NumberField(page, saveRows[r][c + 1]);
-            if (c == 0) label->setBuddy(field);
-            saves->addWidget(field, r + 1, c + 1, Qt::AlignHCenter);
-        }
-    }
+    // Abilities and saving throws.
+    QGridLayout* abilities = FieldTable(page, {"Base", "Enhance-\nment"},
+                                        {{"Strength", "Edit1", "Edit43"},
+                                         {"Dexterity", "Edit2", "Edit42"},
+                                         {"Constitution", "Edit3", "Edit41"},
+                                         {"Intelligence", "Edit4", "Edit40"},
+                                         {"Wisdom", "Edit5", "Edit39"},
+                                         {"Charisma", "Edit6", "Edit38"}});
+    QGridLayout* saves = FieldTable(page, {"Base", "Misc.", "Enhance-\nment", "Luck"},
+                                    {{"Fort", "Edit8", "Edit52", "Edit44", "Edit37"},
+                                     {"Ref", "Edit7", "Edit51", "Edit45", "Edit36"},
+                                     {"Will", "Edit9", "Edit34", "Edit46", "Edit35"}});
 
     // The label / field columns: "Bonus", "Armorclass" and "Base".
     auto column = [this, page](const QString& heading,
@@ -208,23 +211,10 @@ QWidget* TAffectEditor::BuildGeneralPage() {
     SetHint(FAttackRoll, "Base attack bonus (BaB) and damage bonus (Dam) of attacks 1 to 5");
     attacks->addLayout(Caption(page, "Attacks", FAttackRoll, CellControl(AttackRollGrid.Name, 0, 0)), 0, 0);
     attacks->addWidget(FAttackRoll, 1, 0, 3, 1, Qt::AlignTop | Qt::AlignLeft);
-    auto* enhancement = new QGridLayout;
-    enhancement->addWidget(Heading(page, "Attack\nEnhan.\nBonus", StackMark(page, "Edit30")), 0, 1);
-    enhancement->addWidget(Heading(page, "Damage\nEnhan.\nBonus", StackMark(page, "Edit50")), 0, 2);
-    const char* enhancementRows[3][3] = {
-        {"Melee", "Edit30", "Edit50"}, {"Range", "Edit31", "Edit49"}, {"Unarmed", "Edit32", "Edit33"}};
-    for (int r = 0; r < 3; ++r) {
-        auto* label = new QLabel(enhancementRows[r][0], page);
-        QLineEdit* attack = NumberField(page, enhancementRows[r][1]);
-        label->setBuddy(attack);
-        enhancement->addWidget(label, r + 1, 0);
-        enhancement->addWidget(attack, r + 1, 1, Qt::AlignHCenter);
-        enhancement->addWidget(NumberField(page, enhancementRows[r][2]), r + 1, 2, Qt::AlignHCenter);
-    }
+    QGridLayout* enhancement = FieldTable(
+        page, {"Attack\nEnhan.\nBonus", "Damage\nEnhan.\nBonus"},
+        {{"Melee", "Edit30", "Edit50"}, {"Range", "Edit31", "Edit49"}, {"Unarmed", "Edit32", "Edit33"}});
 
-    // The tables keep their fields together; the room left goes to the right.
-    abilities->setColumnStretch(3, 1);
-    saves->setColumnStretch(5, 1);
     grid->addLayout(abilities, 0, 0);
     grid->addLayout(bonus, 0, 1);
     grid->addLayout(armor, 0, 2, 2, 1);

@@ -26,7 +26,7 @@ namespace {
 QString Folder;
 
 void Shoot(QWidget& window, const QString& name) {
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) std::fprintf(stderr, "%s was not shown\n", qPrintable(name));
     QTest::qWait(50);
     window.grab().save(Folder + "/" + name + ".png");
     if (QGuiApplication::platformName() == "xcb")
