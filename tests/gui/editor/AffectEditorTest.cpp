@@ -17,6 +17,7 @@
 #include "gui/editor/AffectEditor.h"
 #include "gui/editor/ClassAbilityEditor.h"
 #include "gui/editor/EditedCampaign.h"
+#include "gui/editor/EditorDriving.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/pages/RowClicks.h"
 #include "model/Classes.h"
@@ -28,21 +29,6 @@
 
 namespace {
 using TAct = std::function<void(TAffectEditor&)>;
-
-template <class T = QWidget> T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(name);
-    if (!child) qWarning("no %s", name);
-    return child;
-}
-
-void Click(QWidget& window, const char* button) { Child<QPushButton>(window, button)->click(); }
-
-// Types into a field as a person does: what was there is replaced.
-void Type(QWidget& window, const char* field, const QString& text) {
-    QLineEdit* edit = Child<QLineEdit>(window, field);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
 
 // A grid cell edited as its editor commits it.
 void TypeCell(QWidget& window, const char* grid, int column, int row, const QString& text) {
@@ -123,8 +109,8 @@ private slots:
         points.SetSkillPoints(4);
         bool keptOpen = false;
         Open(*FFeat, [&](TAffectEditor& window) {
-            Type(window, "Edit10", "four");
-            Type(window, "Edit13", "3");
+            Type(Child<QLineEdit>(window, "Edit10"), "four");
+            Type(Child<QLineEdit>(window, "Edit13"), "3");
             TypeCell(window, "AttackRoll", 1, 1, "2");
             TypeCell(window, "SpellGrid", 3, 0, "x1");
             TypeCell(window, "SpellGrid", 5, 1, "4");
@@ -382,21 +368,21 @@ private slots:
         QString caption;
         bool strip = true, further = true, nestedStrip = false, nestedFurther = true;
         Session().Dialogs.Then<TAffectEditor>([&](TAffectEditor& window) {
-            strip = Child(window, "Panel2")->isVisible();
-            further = Child(window, "Button2")->isEnabled();
-            Type(window, "Edit8", "2");
-            Type(window, "Edit13", "3");
+            strip = Child<QWidget>(window, "Panel2")->isVisible();
+            further = Child<QWidget>(window, "Button2")->isEnabled();
+            Type(Child<QLineEdit>(window, "Edit8"), "2");
+            Type(Child<QLineEdit>(window, "Edit13"), "3");
             Click(window, "Button2");
             Click(window, "Button1");
         });
         Session().Dialogs.Then<TAffectEditor>([&](TAffectEditor& window) {
             caption = window.windowTitle();
-            nestedStrip = Child(window, "Panel2")->isVisible();
-            nestedFurther = Child(window, "Button2")->isEnabled();
-            auto* label = Child(window, "Panel2")->findChild<QLabel*>();
+            nestedStrip = Child<QWidget>(window, "Panel2")->isVisible();
+            nestedFurther = Child<QWidget>(window, "Button2")->isEnabled();
+            auto* label = Child<QWidget>(window, "Panel2")->findChild<QLabel*>();
             QCOMPARE(label->text(), QString("Requirements"));
             QVERIFY(label->font().bold());
-            Type(window, "Edit3", "13");
+            Type(Child<QLineEdit>(window, "Edit3"), "13");
             Click(window, "Button1");
         });
         TAffectEditor::Edit(nullptr, *FFeat, "Feat Affect Editor - Vessmark 3.5e");
@@ -433,14 +419,14 @@ private slots:
         });
         Session().Dialogs.Then<TClassAbilityEditor>([](TClassAbilityEditor& editor) {
             QCOMPARE(editor.windowTitle(), QString("Class Ability Editor - Vessmark 3e"));
-            Type(editor, "Edit1", "Rage");
-            Type(editor, "Edit2", "2");
+            Type(Child<QLineEdit>(editor, "Edit1"), "Rage");
+            Type(Child<QLineEdit>(editor, "Edit2"), "2");
             Child<QCheckBox>(editor, "CheckBox1")->click();
             editor.close();
         });
         Session().Dialogs.Then<TClassAbilityEditor>([](TClassAbilityEditor& editor) {
             QCOMPARE(Child<QLineEdit>(editor, "Edit1")->text(), QString("Uncanny Dodge"));
-            Type(editor, "Edit1", "Improved Uncanny Dodge");
+            Type(Child<QLineEdit>(editor, "Edit1"), "Improved Uncanny Dodge");
             Click(editor, "Button1");
         });
         TAffectEditor::EditClassLevel(nullptr, *FClass, 2);

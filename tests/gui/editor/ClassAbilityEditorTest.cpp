@@ -7,6 +7,7 @@
 #include "campaign/World.h"
 #include "campaign/editor/AffectEditor.h"
 #include "gui/editor/ClassAbilityEditor.h"
+#include "gui/editor/EditorDriving.h"
 #include "model/Classes.h"
 #include "support/gui/GuiSession.h"
 
@@ -83,11 +84,8 @@ private slots:
         Session().Dialogs.Then<TClassAbilityEditor>([&](TClassAbilityEditor& editor) {
             QCOMPARE(editor.findChild<QLineEdit*>("Edit2")->text(), QString("2"));
             for (const auto& [field, text] : {std::pair{"Edit1", name}, std::pair{"Edit2", group}})
-                if (!text.isEmpty()) {
-                    editor.findChild<QLineEdit*>(field)->selectAll();
-                    QTest::keyClicks(editor.findChild<QLineEdit*>(field), text);
-                }
-            if (toggle) editor.findChild<QCheckBox*>("CheckBox1")->click();
+                if (!text.isEmpty()) Type(Child<QLineEdit>(editor, field), text);
+            if (toggle) Click(editor, "CheckBox1");
             editor.close();
         });
         TClassAbilityEditor::Edit(nullptr, *FAbility, *FClass, 5);
