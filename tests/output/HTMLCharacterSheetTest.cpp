@@ -128,6 +128,19 @@ TEST_F(Sheet, SkillRowsShowTrainedEntriesUntrainedSkillsAndTheirMarks) {
                                      "(cc)Spellcraft|int|3.5|  2|1.5|  0|");
 }
 
+TEST_F(Sheet, KeyAbilityOutsideTheTableIsCharismaAsInTheTotals) {
+    for (int32_t key : {-1, 9}) {
+        TBaseSkill* skill = world.FindOrCreateSkill("Odd " + std::to_string(key));
+        skill->KeyAbility = key;
+        fighter->ClassSkills.Add(skill);
+    }
+    c.BaseValues.Abilities.SetBase(0, 8);  // Str -1
+    c.BaseValues.Abilities.SetBase(5, 14); // Cha +2
+    Ini("maxskills=2\nmaxabilities=40\n");
+    Templates({{"sheet_eqandfeats.htm", "E[%cc1% %m1% %l1%|%cc2% %m2% %l2%]\n"}});
+    EXPECT_EQ(Page(Generate(), "E"), "cha   2   2|cha   2   2");
+}
+
 TEST_F(Sheet, EqualItemsMergeIntoOneRowWithTheirSummedWeight) {
     AddItem(c.Inventory, "Dagger", 2);
     AddItem(c.Inventory, "Rope", 10);
