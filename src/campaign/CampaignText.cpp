@@ -30,6 +30,7 @@
 #include "model/Spells.h"
 #include "model/Weapons.h"
 #include "persistence/CodePage.h"
+#include "persistence/DNDStream.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
@@ -219,6 +220,7 @@ public:
     void Double(const char* key, const double& value, double def) {
         if (value != def || std::signbit(value) != std::signbit(def)) Out.Add(key, TNode::Double(value));
     }
+    void IntRangeDouble(const char* key, const double& value, double def) { Double(key, value, def); }
     void Bool(const char* key, const bool& value, bool def) {
         if (value != def) Out.Add(key, TNode::Bool(value));
     }
@@ -408,14 +410,19 @@ public:
         int32_t value = 0;
         if (const json* v = Get(key); v && ToInt(*v, FPath.Member(key), value)) set(value);
     }
-    void Double(const char* key, double& value, double /*def*/) {
+    void Double(const char* key, double& value, double /*def*/, bool intRange = false) {
         const json* v = Get(key);
         if (!v) return;
-        if (v->is_number())
-            value = v->get<double>();
-        else
+        // JSON holds no infinity or NaN: the parser refuses a number beyond a double.
+        if (!v->is_number())
             Error(FPath.Member(key), "expected a number");
+        else if (intRange && !InIntRange(v->get<double>()))
+            Error(FPath.Member(key), "out of range: " + v->dump() + " is beyond a 32-bit integer");
+        else
+            value = v->get<double>();
     }
+    // A number the program later turns into an int32.
+    void IntRangeDouble(const char* key, double& value, double def) { Double(key, value, def, true); }
     void Bool(const char* key, bool& value, bool /*def*/) {
         const json* v = Get(key);
         if (!v) return;
@@ -749,7 +756,7 @@ template <class V> void SavingThrowsMembers(V& v, TSavingThrows& o, const TSavin
 template <class V> void TrainedSkillMembers(V& v, TTrainedSkill& o, const TTrainedSkill& f) {
     CommonHead(v, o, f, false);
     v.Ref("BaseSkill", o.BaseSkill, true);
-    v.Double("Ranks", o.Ranks, f.Ranks);
+    v.IntRangeDouble("Ranks", o.Ranks, f.Ranks);
     v.Bool("CrossClass", o.CrossClass, f.CrossClass);
     v.Str("SubSkill", o.SubSkill);
     CommonTail(v, o);

@@ -124,7 +124,7 @@ void TTrainedSpell::SaveToStream(TDNDStream& s) {
 
 void TTrainedSpell::LoadFromStream(TDNDStream& s) {
     TDNDObject::LoadFromStream(s);
-    SpellLevel = s.ReadDouble();
+    SpellLevel = s.ReadDoubleInIntRange("spell level");
     BaseSpell = s.ReadSpellRef();
 }
 
