@@ -362,10 +362,10 @@ TEST_F(CharacterFileTest, AFailedLoadAddsNothingToTheOpenCampaign) {
 
     TCharacter loaded(world);
     ASSERT_TRUE(loaded.LoadFromFile(dir / "hero.vm5"));
+    const std::vector<std::string> contents = Contents(world);
     for (const char* name : {"race:Dragonborn", "class:Warlock", "skill:Arcana", "feat:Pact Boon",
                              "feat:Alert", "feat:Blind-Fight", "spell:Eldritch Blast", "offers Wizard:Alert"})
-        EXPECT_NE(std::find(Contents(world).begin(), Contents(world).end(), name), Contents(world).end())
-            << name;
+        EXPECT_NE(std::find(contents.begin(), contents.end(), name), contents.end()) << name;
     EXPECT_EQ(loaded.Race, world.FindRace("Dragonborn"));
     EXPECT_EQ(loaded.Classes[0]->BaseClass, world.FindClass("Warlock"));
 }

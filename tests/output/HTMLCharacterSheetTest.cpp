@@ -162,16 +162,18 @@ TEST_F(Sheet, SpeedNamesTheArmouredSpeedOnlyWhenArmourSlows) {
 }
 
 TEST_F(Sheet, ModifiersCarryTheirSignOthersOnlyAMinus) {
+    // The modifier is (score div 2) - 5: 10 gives 0, 8 gives -1, 14 gives +2, 3 gives -4.
     const struct {
         int32_t Score;
         const char* Shown;
-    } cases[] = {{10, "+0"}, {8, "-1"}, {14, "+2"}, {3, "-4"}};
+        const char* Bare;
+    } cases[] = {{10, "+0", "0"}, {8, "-1", "-1"}, {14, "+2", "2"}, {3, "-4", "-4"}};
     Templates({{"sheet_basic.htm", "B[%a1% %b1% %i1% %i2%]\n"}});
     for (const auto& k : cases) {
         c.BaseValues.Abilities.SetBase(0, k.Score);
         c.BaseValues.Abilities.SetBase(1, k.Score);
-        const std::string mod = std::to_string(AbilityModifier(k.Score));
-        EXPECT_EQ(Page(Generate(), "B"), std::to_string(k.Score) + " " + k.Shown + " " + k.Shown + " " + mod)
+        EXPECT_EQ(Page(Generate(), "B"),
+                  std::to_string(k.Score) + " " + k.Shown + " " + k.Shown + " " + k.Bare)
             << k.Score;
     }
 }
