@@ -201,6 +201,10 @@ TEST_F(WorldTest, BrokenFilesFailWholeAndLeaveTheOpenCampaignUntouched) {
         b.replace(languageCount, 4, I32(bad));
         broken.push_back(b);
     }
+    // A full list's record naming another object than its entry.
+    const size_t entry = good.find(Str("Elven"));
+    ASSERT_NE(entry, std::string::npos);
+    broken.push_back(std::string(good).replace(good.find(Str("Elven"), entry + 1), 9, Str("Elvex")));
     // A number that is not finite.
     ASSERT_NE(good.find(F64(2.5)), std::string::npos);
     broken.push_back(std::string(good).replace(good.find(F64(2.5)), 8, F64(std::nan(""))));
