@@ -1,12 +1,12 @@
-// Any bytes given to the character loader either load (against a small campaign) or fail with an
-// exception: never a crash, a leak or undefined behaviour. A failed load must leave the campaign
-// holding exactly the objects it held before; the run aborts when it does not.
+// Any bytes given to the character loader either load (against a small campaign) or fail with the
+// stream's error: never another exception, a crash, a leak or undefined behaviour. A failed load must leave
+// the campaign holding exactly the objects it held before; the run aborts when it does not.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "engine/ProgramFolders.h"
 #include "model/Classes.h"
 #include "model/UserInterface.h"
+#include "persistence/DNDException.h"
 #include "persistence/DNDStream.h"
 
 namespace {
@@ -73,15 +74,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TDNDStream s = TDNDStream::FromBytes(std::string(reinterpret_cast<const char*>(data), size), "input");
     const std::vector<const void*> before = Snapshot(*GWorld);
     bool loaded = false;
-    try {
+    {
         TCharacter character(*GWorld);
-        loaded = character.ReadFile(s);
+        try {
+            loaded = character.ReadFile(s);
+        } catch (const EStreamError&) {
+        }
         if (loaded) {
-            character.Recalculate();
+            // The rules may refuse what a file holds only with their own errors.
+            try {
+                character.Recalculate();
+            } catch (const std::overflow_error&) {
+            } catch (const DNDException&) {
+            }
             TDNDStream out;
             character.SaveToStream(out);
         }
-    } catch (const std::exception&) {
     }
     if (!loaded && Snapshot(*GWorld) != before) {
         std::fprintf(stderr, "a failed character load changed the campaign\n");
