@@ -1,18 +1,16 @@
 // Entering the "Feats" page: its counts and lists, every offered feat's availability marked, and
 // the page drawn, with the core rules campaign.
 #include <QApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
 #include "campaign/World.h"
 #include "engine/Character.h"
-#include "engine/ProgramFolders.h"
 #include "gui/wizard/Main.h"
 #include "model/Classes.h"
 #include "model/Feats.h"
 #include "model/Races.h"
+#include "support/gui/GuiSession.h"
 
 namespace {
 int Argc = 1;
@@ -42,13 +40,11 @@ void BuildCharacter(TWorld& w, TCharacter& c) {
 
 void EnterFeatsPage(benchmark::State& state) {
     QApplication app(Argc, Argv);
-    QTemporaryDir temp;
-    const std::filesystem::path program = std::filesystem::path(temp.path().toStdString()) / "program";
-    std::filesystem::create_directories(program / "campaigns");
-    std::filesystem::copy_file(VESSMARK_CORERULES, program / "campaigns" / "corerules.vw3");
-    SetProgramFolder(program);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path() + "/settings");
-    QSettings("Vessmark3e").setValue("CharPreview", false);
+    TGuiSession session;
+    session.Reset(session.MakeProgram("program", [](const std::filesystem::path& file) {
+        std::filesystem::copy_file(VESSMARK_CORERULES, file);
+    }));
+    session.NoPreview();
     TWorld world; // the window opens the default campaign into it
     TMain main(world);
     main.show();
@@ -66,7 +62,6 @@ void EnterFeatsPage(benchmark::State& state) {
     }
     main.Character().Modified = false;
     main.Character().OnChange = nullptr;
-    SetProgramFolder({});
 }
 BENCHMARK(EnterFeatsPage)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -1,11 +1,10 @@
 // The main window: the full refresh after a change, start-up to a shown window, and the shop's refill.
 #include <QApplication>
 #include <QComboBox>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <memory>
 
 #include "campaign/World.h"
 #include "engine/Character.h"
@@ -18,28 +17,25 @@
 #include "model/Spells.h"
 #include "model/UserInterface.h"
 #include "support/FullCampaign.h"
+#include "support/gui/GuiSession.h"
 
 namespace {
 int Argc = 1;
 char Name[] = "mainwindow_bench";
 char* Argv[] = {Name, nullptr};
 
-// A program folder of its own, with settings beside it; `campaign` is written as the default one.
+// A program folder of its own in the benchmark's GUI session; `campaign` is written as the default
+// one. No preview window: it is measured with the refresh, not here.
 struct TProgramFolder {
-    QTemporaryDir Temp;
-    std::filesystem::path Path = std::filesystem::path(Temp.path().toStdString()) / "program";
+    TGuiSession Session;
+    std::filesystem::path Path;
     explicit TProgramFolder(TWorld* campaign) {
-        std::filesystem::create_directories(Path / "campaigns");
-        if (campaign) campaign->SaveToFile(Path / "campaigns" / "corerules.vw3");
-        SetProgramFolder(Path);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Temp.path() + "/settings");
-        // No preview window: it is measured with the refresh, not here.
-        QSettings settings("Vessmark3e");
-        settings.setValue("CharPreview", false);
-        settings.setValue("CharPreviewX", 0);
-        settings.setValue("CharPreviewY", 0);
+        Path = Session.MakeProgram("program", [campaign](const std::filesystem::path& file) {
+            if (campaign) campaign->SaveToFile(file);
+        });
+        Session.Reset(Path);
+        Session.NoPreview();
     }
-    ~TProgramFolder() { SetProgramFolder({}); }
 };
 
 // The main window shown on a campaign at full scale in a program folder of its own. The character
@@ -186,15 +182,19 @@ void StartUp(benchmark::State& state) {
     fullcampaign::BuildCampaign(campaign);
     TProgramFolder folder(&campaign);
     for (auto _ : state) {
-        QApplication app(Argc, Argv);
-        TWorld world;
-        TMain main(world);
-        main.show();
-        if (!QTest::qWaitForWindowExposed(&main) || world.Races.Count() == 0)
+        auto app = std::make_unique<QApplication>(Argc, Argv);
+        auto world = std::make_unique<TWorld>();
+        auto main = std::make_unique<TMain>(*world);
+        main->show();
+        if (!QTest::qWaitForWindowExposed(main.get()) || world->Races.Count() == 0)
             state.SkipWithError("not shown");
+        // Closing and tearing down is not start-up.
         state.PauseTiming();
-        main.Character().Modified = false;
-        main.close();
+        main->Character().Modified = false;
+        main->close();
+        main.reset();
+        world.reset();
+        app.reset();
         state.ResumeTiming();
     }
 }

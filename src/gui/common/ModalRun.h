@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QDialog>
 #include <functional>
 
-// Runs a dialog modally, centred on its owner's window. With a test driver set, the window is
-// shown and handed to it instead of waiting for a person; the result is what the driver left.
-template <class TDialog>
-int RunModal(TDialog& window, QWidget* owner, const std::function<void(TDialog&)>& driver) {
-    window.adjustSize();
-    if (owner && owner->isVisible())
-        window.move(owner->window()->frameGeometry().center() - window.rect().center());
-    if (!driver) return window.exec();
-    window.show();
-    driver(window);
-    const int result = window.result();
-    window.hide();
-    return result;
-}
+class QDialog;
+class QWidget;
+
+// Every modal dialog of the program runs through RunModal, so one test hook answers them all.
+using TDialogDriver = std::function<void(QDialog&)>;
+
+// Test hook: with a driver set, RunModal shows the dialog and hands it to the driver instead of
+// waiting for a person; the driver answers it (clicks, typing, accept(), reject()).
+void SetDialogDriver(TDialogDriver driver);
+
+// Shows `dialog` modally, centred on its owner's window (`owner`, or else its parent), and returns
+// its result; a dialog the driver leaves unanswered counts as rejected.
+int RunModal(QDialog& dialog, QWidget* owner = nullptr);

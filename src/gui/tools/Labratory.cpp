@@ -14,7 +14,10 @@
 #include <QVBoxLayout>
 
 #include "gui/common/AnsiText.h"
+#include "gui/common/CodePageGuard.h"
+#include "gui/common/Hint.h"
 #include "gui/common/IconList.h"
+#include "gui/common/ModalRun.h"
 
 namespace {
 constexpr int ShopkeeperIcon = 295; // artisan's tools
@@ -59,6 +62,7 @@ void TLabratory::BuildUi() {
     auto* nameRow = new QHBoxLayout;
     auto* nameLabel = new QLabel("Name:", this);
     FName = new QLineEdit(this);
+    GuardCodePage(FName);
     FName->setObjectName("Edit1");
     FName->setReadOnly(true);
     FName->setMaxLength(32);
@@ -169,8 +173,8 @@ QWidget* TLabratory::BuildPage(TLabPage kind) {
         for (int i = 0; i < static_cast<int>(group.Boxes.size()); ++i) {
             auto* check = new QCheckBox(group.Boxes[i].Caption, box);
             check->setObjectName(QString("%1_%2").arg(group.ComponentName).arg(i));
-            check->setToolTip(group.FixedPrice ? QString("%1 gp").arg(group.Boxes[i].Number)
-                                               : QString("+%1 bonus").arg(group.Boxes[i].Number));
+            SetHint(check, group.FixedPrice ? QString("%1 gp").arg(group.Boxes[i].Number)
+                                            : QString("+%1 bonus").arg(group.Boxes[i].Number));
             connect(check, &QCheckBox::toggled, this, [this, g, i](bool on) {
                 if (FShowing) return;
                 FLab.SetChecked(g, i, on);
@@ -238,16 +242,7 @@ bool TLabratory::Order(QWidget* owner, TDNDItem& item, TMoney& money, bool& buyF
     TLabratory window(owner, money);
     window.FLab.BuyForFree = buyForFree;
     window.SetItem(&item);
-    window.adjustSize();
-    int result;
-    if (FTestDriver) {
-        window.show();
-        FTestDriver(window);
-        result = window.result();
-        window.hide();
-    } else {
-        result = window.exec();
-    }
+    const int result = RunModal(window, owner);
     buyForFree = window.FLab.BuyForFree;
     return result == QDialog::Accepted;
 }

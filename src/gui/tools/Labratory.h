@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <vector>
 
 #include "tools/Laboratory.h"
@@ -29,9 +28,6 @@ public:
     TLabratory(QWidget* owner, TMoney& money);
     void SetItem(TDNDItem* item);
     const TLaboratory& Lab() const { return FLab; }
-
-    // Test hook: when set, Order calls it with the open window instead of waiting for a person.
-    static inline std::function<void(TLabratory&)> FTestDriver;
 
 private:
     struct TPageControls {

@@ -97,7 +97,7 @@ bool TRandomName::eventFilter(QObject* watched, QEvent* event) {
 
 std::optional<std::string> TRandomName::PickName(QWidget* owner, TNameKind kind, const TRandomNames& names) {
     TRandomName window(owner, names, kind);
-    const int result = RunModal(window, owner, FTestDriver);
+    const int result = RunModal(window, owner);
     if (result != QDialog::Accepted) return std::nullopt;
     return window.ChosenName();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,9 +25,6 @@ public:
     const std::string& ChosenName() const { return FChosen; }
     // The selector's position as a kind; setting it rerolls, as a change by the user does.
     void SetKind(TNameKind kind);
-
-    // Test hook: when set, PickName calls it with the open window instead of waiting for a person.
-    static inline std::function<void(TRandomName&)> FTestDriver;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,6 +11,7 @@
 
 #include "engine/ProgramFolders.h"
 #include "gui/common/IconList.h"
+#include "gui/common/ModalRun.h"
 
 namespace {
 // A link label with a hand cursor that opens `target` with the system's default handler.
@@ -83,6 +84,5 @@ TAbout::TAbout(QWidget* owner) : QDialog(owner, Qt::Dialog) {
 void TAbout::Run(QWidget* owner) {
     TAbout about(owner);
     about.resize(about.minimumSize().expandedTo(about.sizeHint()));
-    if (owner) about.move(owner->frameGeometry().center() - about.rect().center());
-    about.exec();
+    RunModal(about, owner);
 }

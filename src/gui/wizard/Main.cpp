@@ -1,38 +1,28 @@
 #include "gui/wizard/Main.h"
 
-#include <algorithm>
-
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QFrame>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/LoadResult.h"
 #include "engine/ProgramFolders.h"
 #include "gui/common/AnsiText.h"
-#include "gui/common/FileDialogs.h"
+#include "gui/common/CodePageGuard.h"
+#include "gui/common/Hint.h"
 #include "gui/common/IconList.h"
 #include "gui/output/Preview.h"
-#include "gui/output/SheetSaving.h"
-#include "gui/tools/DiceRolls.h"
-#include "gui/wizard/About.h"
 #include "gui/wizard/pages/AbilitiesPage.h"
 #include "gui/wizard/pages/AppearancePage.h"
 #include "gui/wizard/pages/ClassPage.h"
@@ -48,19 +38,11 @@
 #include "gui/wizard/pages/SpeechPage.h"
 #include "gui/wizard/pages/SpellsPage.h"
 #include "model/Classes.h"
-#include "model/Feats.h"
 #include "model/Hint.h"
 #include "model/Random.h"
-#include "model/Skills.h"
-#include "model/Spells.h"
 #include "model/UserInterface.h"
-#include "output/HTMLCharacterSheet.h"
-#include "tools/DefaultName.h"
 
 namespace {
-const char* const CharacterFilter = "Vessmark Character(*.vm5)";
-const char* const CampaignFilter = "Vessmark Campaign World(*.vw3)";
-
 struct TNavEntry {
     const char* Name;
     const char* Caption;
@@ -77,20 +59,6 @@ struct TNavGroup {
     int First, Last;
 };
 const TNavGroup NavGroups[] = {{"General", 0, 7}, {"Magic", 8, 9}, {"Roleplay", 10, 13}};
-
-QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
-std::filesystem::path ToPath(const QString& text) { return std::filesystem::path(text.toStdString()); }
-
-// Shows the hourglass while it lives, after letting pending window events run.
-struct THourglass {
-    THourglass() {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        QApplication::processEvents();
-    }
-    ~THourglass() { QApplication::restoreOverrideCursor(); }
-    THourglass(const THourglass&) = delete;
-    THourglass& operator=(const THourglass&) = delete;
-};
 } // namespace
 
 TMain::TMain(TWorld& world, QWidget* parent)
@@ -107,6 +75,9 @@ TMain::TMain(TWorld& world, QWidget* parent)
         FillResourceGroups();
     };
     HintPanel().OnUpdate = [this] { ShowHint(); };
+    SetCodePageRefusalSink([this](QWidget*, const QString& message) { SetStatus(message); });
+    FCharacter->OnFeatSelectorRepaint = [this] { FFeatsPage->RepaintFeatSelector(); };
+    FCharacter->OnBonusFeatSelectorRepaint = [this] { FFeatsPage->RepaintBonusFeatSelector(); };
 
     LoadSettings();
     Random::SeedFromClock();
@@ -127,8 +98,11 @@ TMain::TMain(TWorld& world, QWidget* parent)
 
 TMain::~TMain() {
     FCharacter->OnChange = nullptr;
+    FCharacter->OnFeatSelectorRepaint = nullptr;
+    FCharacter->OnBonusFeatSelectorRepaint = nullptr;
     FWorld.OnLoaded = nullptr;
     HintPanel().OnUpdate = nullptr;
+    SetCodePageRefusalSink(nullptr);
     delete FPreview;
 }
 
@@ -150,7 +124,7 @@ void TMain::BuildUi() {
     auto* classLabel = new QLabel("Editing multiclass:", central);
     FClassSelector = new QComboBox(central);
     FClassSelector->setObjectName("ClassSelector");
-    FClassSelector->setToolTip("Character class currently being configured");
+    SetHint(FClassSelector, "Character class currently being configured");
     FClassSelector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FClassSelector->setMinimumContentsLength(16);
     classLabel->setBuddy(FClassSelector);
@@ -423,454 +397,3 @@ void TMain::showEvent(QShowEvent* event) {
     ResetCharacter();
     UpdateAll();
 }
-
-// ---- The character
-
-void TMain::ResetControls() {
-    FEquipPage->SelectFirstKit();
-    FShopPage->ResetFilters();
-    FAbilitiesPage->SelectFirstRollMethod();
-    FFileName.clear();
-    FDefaultPage->ResetGender();
-    FSpellsPage->ResetFilters();
-}
-
-void TMain::ResetCharacter() {
-    ResetControls();
-    FCharacter->Reset();
-    FCharacter->SetName(MakeDefaultName());
-    SelectPage(PageDefault);
-    FDefaultPage->RaceSelectorChange();
-    FillClassSelector();
-    FMagicPage->ShowSpecialization();
-    FMagicPage->ShowDomains();
-    for (TTextPage* page : FTextPages)
-        page->ShowText();
-    FAbilitiesPage->Roll();
-    FDefaultPage->FocusName();
-}
-
-void TMain::UpdateTitle() {
-    const TCharacter& character = *FCharacter;
-    QString title = "Vessmark 3.5e - ";
-    if (!character.GetName().empty()) title += FromAnsi(character.GetName()) + " - ";
-    for (int32_t i = 0; i < character.Classes.Count(); ++i) {
-        const TTrainedClass* trained = character.Classes[i];
-        if (i > 0) title += " /";
-        title += " " + QString::number(trained->Level) + " " + FromAnsi(trained->GetName());
-    }
-    const int32_t level = character.EffectiveLevel();
-    title += level <= 0 ? QString("Creating") : QString(" (Level %1)").arg(level);
-    setWindowTitle(title);
-}
-
-void TMain::UpdateAll() {
-    if (FUpdating) return;
-    TCharacter& character = *FCharacter;
-    character.Modified = true;
-    FUpdating = true;
-    character.Recalculate();
-    FAbilitiesPage->ApplyRollMethod(character.RollMethod);
-    if (FClassSelector->currentIndex() < 0 && FClassSelector->count() > 0) FClassSelector->setCurrentIndex(0);
-    FAbilitiesPage->ShowAbilityNumbers();
-    FAbilitiesPage->UpdateLevelBonusBoxes();
-    FDefaultPage->ShowCharacter();
-    FDefaultPage->ShowLevelNumber();
-    FMagicPage->ShowSpecialization();
-    UpdateTitle();
-    FSpeechPage->UpdateLanguagePoints();
-    FUpdating = false;
-    // From here a change event starts a new full refresh.
-    FFeatsPage->UpdateFeatPoints();
-    FClassPage->UpdateClassAbilityPoints();
-    FFeatsPage->UpdateFeatLists();
-    if (FPreview) FPreview->UpdateFrom(character);
-    for (TTextPage* page : FTextPages)
-        page->Recolour();
-    FAbilitiesPage->ReapplyPointAssign();
-    SetAttention(PageDefault, character.Classes.Count() == 0);
-    FDefaultPage->FillHitPointGrid();
-}
-
-void TMain::UpdateClassAbilityPoints() { FClassPage->UpdateClassAbilityPoints(); }
-
-void TMain::UpdateSkillPoints() { FSkillsPage->UpdateSkillPoints(); }
-
-TTrainedClass* TMain::SelectedClass() const {
-    auto* selected = static_cast<TTrainedClass*>(FClassSelector->currentData().value<void*>());
-    if (!selected) return nullptr;
-    // An entry may outlive its class until the selector is refilled.
-    for (int32_t i = 0; i < FCharacter->Classes.Count(); ++i)
-        if (FCharacter->Classes[i] == selected) return selected;
-    return nullptr;
-}
-
-void TMain::FillClassSelector() {
-    const bool hadSelection = FClassSelector->currentIndex() >= 0;
-    const QString previous = FClassSelector->currentText();
-    {
-        const QSignalBlocker blocker(FClassSelector);
-        FClassSelector->clear();
-        for (int32_t i = 0; i < FCharacter->Classes.Count(); ++i) {
-            TTrainedClass* trained = FCharacter->Classes[i];
-            FClassSelector->addItem(FromAnsi(trained->GetName()),
-                                    QVariant::fromValue(static_cast<void*>(trained)));
-        }
-        if (hadSelection && FClassSelector->count() > 0)
-            FClassSelector->setCurrentIndex(std::max(0, FClassSelector->findText(previous)));
-    }
-    FClassSelector->setEnabled(FClassSelector->count() > 0);
-    ClassSelectorChange();
-    FDefaultPage->FillAlignments();
-}
-
-void TMain::ClassSelectorChange() {
-    FSkillsPage->UpdateClassSkillPoints();
-    FFeatsPage->UpdateFeatLists();
-    FSkillsPage->FillSkillLists();
-    FSpellsPage->UpdateSpellsPage();
-    FSkillsPage->UpdateSkillPoints();
-    FCharacter->RefreshCrossClassFlags();
-    FSkillsPage->RepaintTrainedSkills();
-}
-
-// ---- Page flow
-
-void TMain::SelectPage(int page) {
-    HintPanel().Visible = false;
-    ShowHint();
-    FPages->setCurrentIndex(page);
-    FNavButtons[page]->setChecked(true);
-}
-
-void TMain::PrevBtnClick() {
-    if (FPages->currentIndex() > 0) FPages->setCurrentIndex(FPages->currentIndex() - 1);
-}
-
-void TMain::NextBtnClick() {
-    if (FPages->currentIndex() < PageCount - 1) FPages->setCurrentIndex(FPages->currentIndex() + 1);
-}
-
-void TMain::PagesPageChanged(int page) {
-    SetStatus(QString());
-    FPrevBtn->setEnabled(page > 0);
-    FNextBtn->setEnabled(page < PageCount - 1);
-    FNavButtons[page]->setChecked(true);
-    switch (page) {
-    case PageClass:
-        FClassPage->UpdateClassAbilityPoints();
-        FFeatsPage->UpdateFeatLists();
-        break;
-    case PageSkills:
-        FSkillsPage->UpdateTotalSkillPoints();
-        ClassSelectorChange();
-        break;
-    case PageFeats:
-        FFeatsPage->UpdateFeatPoints();
-        FCharacter->RefreshFeatAvailability();
-        break;
-    case PageShop:
-        FShopPage->FillShop();
-        FShopPage->ShowMoney();
-        break;
-    case PageMagic:
-        FMagicPage->ShowPanels();
-        break;
-    case PageSpells:
-        for (int32_t i = 0; i < FCharacter->Classes.Count(); ++i)
-            FSpellsPage->FillClassSpellbook(*FCharacter->Classes[i]);
-        FSpellsPage->FillDomainFilter();
-        FSpellsPage->FillSchoolFilter();
-        FSpellsPage->UpdateSpellsPage();
-        break;
-    default:
-        break;
-    }
-}
-
-void TMain::SetAttention(int page, bool red) {
-    QToolButton* button = FNavButtons[page];
-    if (button->property("attention").toBool() == red) return;
-    button->setProperty("attention", red);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, red ? Qt::red : Qt::black);
-    button->setPalette(palette);
-}
-
-bool TMain::NavigationMarked(int page) const { return FNavButtons[page]->property("attention").toBool(); }
-
-void TMain::SetStatus(const QString& text) {
-    // One line: a campaign's descriptions run over many lines and would push the pages aside.
-    QString line = text;
-    line.replace(QRegularExpression("\\s*[\\r\\n]+\\s*"), " ");
-    if (FPanel7->text() != line) FPanel7->setText(line);
-}
-
-void TMain::ListBoxMouseMove(TPrimalDNDObject* item) {
-    if (!item) return SetStatus(QString());
-    if (auto* skill = dynamic_cast<TTrainedSkill*>(item); skill && skill->BaseSkill)
-        return SetStatus(FromAnsi(skill->BaseSkill->GetDescription()));
-    if (auto* feat = dynamic_cast<TTrainedFeat*>(item); feat && feat->BaseFeat)
-        return SetStatus(FromAnsi(feat->BaseFeat->GetDescription()));
-    // A known or learnable spell carries no text of its own.
-    if (auto* spell = dynamic_cast<TTrainedSpell*>(item); spell && spell->BaseSpell)
-        return SetStatus(FromAnsi(spell->BaseSpell->GetDescription()));
-    SetStatus(FromAnsi(item->GetDescription()));
-}
-
-// ---- Hint panel
-
-void TMain::ShowHint() {
-    const THintPanel& hint = HintPanel();
-    FHintTitle->setText(FromAnsi(hint.Title));
-    FHintText->setText(FromAnsi(hint.Text));
-    if (hint.Visible) {
-        PlaceHint();
-        FHint->raise();
-    }
-    FHint->setVisible(hint.Visible);
-}
-
-void TMain::PlaceHint() {
-    QWidget* central = centralWidget();
-    if (!central) return;
-    const int width = central->width() - 8;
-    const QMargins margins = FHint->layout()->contentsMargins();
-    const int textWidth = width - margins.left() - margins.right();
-    // At least three lines of text, at most half the window.
-    const int textHeight =
-        std::max(FHintText->heightForWidth(textWidth), 3 * FHintText->fontMetrics().lineSpacing());
-    const int height = std::min(margins.top() + FHintTitle->sizeHint().height() + FHint->layout()->spacing() +
-                                    textHeight + margins.bottom(),
-                                central->height() / 2);
-    FHint->setGeometry(4, central->height() - 4 - height, width, height);
-}
-
-void TMain::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    PlaceHint();
-}
-
-bool TMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FPanel7) {
-        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
-            SetStatus(FromAnsi(FWorld.StatusText()));
-        else if (event->type() == QEvent::MouseButtonRelease)
-            Panel2Click();
-    } else if ((watched == FHint || watched == FHintTitle || watched == FHintText) &&
-               event->type() == QEvent::MouseMove) {
-        // Not on Enter: a panel that appears under a resting mouse must stay until the mouse moves.
-        HintPanel().Visible = false;
-        ShowHint();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-// ---- Files
-
-void TMain::Panel2Click() {
-    TFileDialogRequest request;
-    request.Folder = PathText(CampaignsFolder());
-    request.Filter = CampaignFilter;
-    request.DefaultSuffix = "vw3";
-    const std::optional<QString> file = FileDialogs().OpenFileName(this, request);
-    if (!file) return;
-    if (!UserInterface().AskOkCancel(
-            "This will clear the current character. Do you wish to load this campaign setting?"))
-        return;
-    THourglass hourglass;
-    // A campaign that fails to load leaves the campaign and the character as they were.
-    if (!LoadCampaignFile(ToPath(*file))) return;
-    FDefaultPage->FillRaces();
-    FMagicPage->FillDomainBoxes();
-    ResetCharacter();
-    FDefaultPage->FillRaces();
-}
-
-void TMain::NewCharacter1Click() {
-    if (!FCharacter->Modified) return;
-    if (UserInterface().AskOkCancel(
-            "Are you sure you want to create a new character? (This will destroy your current character)"))
-        ResetCharacter();
-}
-
-void TMain::LoadCharacter1Click() {
-    TFileDialogRequest request;
-    request.Folder = PathText(ProgramFolder() / "characters");
-    request.Filter = CharacterFilter;
-    request.DefaultSuffix = "vm5";
-    const std::optional<QString> file = FileDialogs().OpenFileName(this, request);
-    if (!file) return;
-    THourglass hourglass;
-    // Read first: a file that fails leaves the open character and campaign as they were.
-    FUpdating = true;
-    const TLoadResult result = LoadCharacter(*FCharacter, ToPath(*file));
-    FUpdating = false;
-    if (!result.Loaded) {
-        UserInterface().ShowMessage("Cannot load the character " + file->toStdString() + ": " +
-                                    result.Message);
-        return;
-    }
-    for (const std::string& warning : result.Warnings)
-        UserInterface().ShowMessage(warning);
-    ResetControls();
-    SelectPage(PageDefault);
-    for (TTextPage* page : FTextPages)
-        page->ShowText();
-    UpdateAll();
-    FillClassSelector();
-    FDefaultPage->FillRaces();
-    UpdateAll();
-    FSpellsPage->UpdateSpellsPage();
-    FMagicPage->ShowDomains();
-    FMagicPage->ShowSpecialization();
-    FFileName = *file;
-    UpdateAll();
-    FAbilitiesPage->HideAssignPanels();
-}
-
-bool TMain::WriteCharacter(const QString& file) {
-    try {
-        FCharacter->SaveToFile(ToPath(file));
-        return true;
-    } catch (const std::exception& e) {
-        UserInterface().ShowMessage("Unable to save " + file.toStdString() + ": " + e.what());
-        return false;
-    }
-}
-
-void TMain::SaveCharacter1Click() {
-    FSaveFailed = false;
-    if (FFileName.isEmpty()) return SaveAs1Click();
-    FSaveFailed = !WriteCharacter(FFileName);
-}
-
-void TMain::SaveAs1Click() {
-    const std::string campaign = FileNamePart(FWorld.FileName);
-    FCharacter->CampaignFile = campaign.empty() ? std::string() : (ProgramFolder() / campaign).string();
-    TFileDialogRequest request;
-    request.Save = true;
-    request.Folder = PathText(ProgramFolder() / "characters");
-    request.Filter = CharacterFilter;
-    request.DefaultSuffix = "vm5";
-    FSaveCancelled = false;
-    FSaveFailed = false;
-    if (!FCharacter->GetName().empty()) request.Proposed = FromAnsi(FCharacter->GetName()) + ".vm5";
-    if (!FFileName.isEmpty()) request.Proposed = FFileName;
-    std::optional<QString> file = FileDialogs().SaveFileName(this, request);
-    if (!file) {
-        FSaveCancelled = true;
-        return;
-    }
-    // The dialog may hand back a name without the extension.
-    if (QFileInfo(*file).suffix().isEmpty()) *file += ".vm5";
-    std::error_code ec;
-    if (std::filesystem::exists(ToPath(*file), ec) &&
-        UserInterface().AskYesNoCancel("This file already exists. overwrite?") != TUserInterface::Answer::Yes)
-        return;
-    if (!WriteCharacter(*file)) {
-        FSaveFailed = true;
-        return;
-    }
-    FFileName = *file;
-}
-
-void TMain::closeEvent(QCloseEvent* event) {
-    SaveSettings();
-    if (!FCharacter->Modified) return event->accept();
-    switch (UserInterface().AskYesNoCancel("Do you want to save your character before exiting?")) {
-    case TUserInterface::Answer::No:
-        return event->accept();
-    case TUserInterface::Answer::Yes:
-        SaveAs1Click();
-        // A failed write keeps the window open, so the character is not lost.
-        if (FSaveCancelled || FSaveFailed) return event->ignore();
-        return event->accept();
-    default:
-        return event->ignore();
-    }
-}
-
-// ---- Other commands
-
-void TMain::HTMLCharactersheet1Click() {
-    if (const std::string refusal = SheetRefusal(*FCharacter); !refusal.empty())
-        return UserInterface().ShowMessage(refusal);
-    for (int32_t i = 0; i < FCharacter->Classes.Count(); ++i)
-        FSpellsPage->FillClassSpellbook(*FCharacter->Classes[i]);
-    SaveCharacterSheet(this, *FCharacter);
-}
-
-void TMain::ShowPreview(bool visible) {
-    FShowCharacterPreview->setChecked(visible);
-    if (!visible) {
-        TPreview* preview = FPreview;
-        FPreview = nullptr;
-        if (preview) {
-            preview->OnClosed = nullptr;
-            preview->close();
-            preview->deleteLater();
-        }
-        return;
-    }
-    if (!FPreview) {
-        FPreview = new TPreview(this);
-        FPreview->OnClosed = [this](int left, int top) {
-            FPreviewLeft = left;
-            FPreviewTop = top;
-            ShowPreview(false);
-        };
-    }
-    QPoint place(FPreviewLeft, FPreviewTop);
-    if (place.y() == 0) place.setY(y() + 64);
-    if (place.x() == 0) place.setX(x() + 64);
-    FPreview->UpdateFrom(*FCharacter);
-    FPreview->move(place);
-    FPreview->show();
-    // Placed once more now that it has its frame.
-    FPreview->move(PlaceOnScreen(place));
-}
-
-// Below a tall window on a small screen, or remembered from another screen layout, the preview
-// can open partly out of sight: then it goes beside the main window if it fits there. One whose
-// title bar is out of sight cannot be dragged back, so it is pulled onto the screen.
-QPoint TMain::PlaceOnScreen(QPoint place) const {
-    const QScreen* shown = screen();
-    if (!shown) return place;
-    const QRect room = shown->availableGeometry();
-    const QSize size = FPreview->frameGeometry().size();
-    if (room.contains(QRect(place, size))) return place;
-    const QRect main = frameGeometry();
-    for (const QPoint beside :
-         {QPoint(main.right() + 1, main.top()), QPoint(main.left() - size.width(), main.top())})
-        if (room.contains(QRect(beside, size))) return beside;
-    if (room.contains(QRect(place, QSize(std::min(size.width(), 100), 30)))) return place;
-    return {std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())),
-            std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()))};
-}
-
-void TMain::ShowCharacterPreviewClick() {
-    // The action has toggled its own check mark already.
-    const bool visible = FShowCharacterPreview->isChecked();
-    if (!visible && FPreview) {
-        FPreviewLeft = FPreview->x();
-        FPreviewTop = FPreview->y();
-    }
-    ShowPreview(visible);
-}
-
-void TMain::Customize1Click() {
-    UserInterface().ShowMessage("The campaign editor is not part of this version yet.");
-}
-
-void TMain::DiceRoller1Click() { TDiceRolls::Open(this); }
-
-void TMain::Help1Click() {
-    const std::filesystem::path manual = ProgramFolder() / "help" / "index.html";
-    std::error_code ec;
-    if (!std::filesystem::exists(manual, ec) ||
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(PathText(manual))))
-        UserInterface().ShowMessage("Cannot open the manual " + manual.string() + ".");
-}
-
-void TMain::About1Click() { TAbout::Run(this); }

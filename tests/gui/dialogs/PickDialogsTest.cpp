@@ -4,97 +4,126 @@
 #include <QtTest>
 
 #include "gui/common/IconList.h"
-#include "gui/dialogs/PickDialogs.h"
+#include "gui/common/ModalRun.h"
+#include "gui/dialogs/Group.h"
+#include "gui/dialogs/IconPicker.h"
+#include "gui/dialogs/ParameterEditor.h"
+#include "gui/dialogs/ParameterSelect.h"
+#include "support/gui/GuiSession.h"
 
-// The dialogs answered through the test driver, as the pages and editors run them.
+using TRows = std::vector<size_t>;
+Q_DECLARE_METATYPE(TRows)
+
+// The shared pick and entry dialogs, answered through the session's dialog script as the pages and
+// editors run them.
 class PickDialogsTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { SetDialogDriver(nullptr); }
+    void init() { Session().Reset(); }
 
-    void parameterSelectResult_data() {
+    void pickOne_data() {
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("result");
-        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("opened");
         QTest::newRow("ok takes the first entry") << QStringList{"Longsword", "Dagger"} << "Button1"
-                                                  << int(QDialog::Accepted) << QStringList{"Longsword"};
-        QTest::newRow("empty list, ok is cancel")
-            << QStringList{} << "Button1" << int(QDialog::Rejected) << QStringList{};
-        QTest::newRow("cancel") << QStringList{"Longsword"} << "Button2" << int(QDialog::Rejected)
-                                << QStringList{"Longsword"};
-        QTest::newRow("close box") << QStringList{"Longsword"} << "" << int(QDialog::Rejected)
-                                   << QStringList{"Longsword"};
+                                                  << "Longsword" << true;
+        QTest::newRow("nothing to pick opens nothing") << QStringList{} << "Button1" << QString() << false;
+        QTest::newRow("cancel") << QStringList{"Longsword"} << "Button2" << QString() << true;
+        QTest::newRow("close box") << QStringList{"Longsword"} << "" << QString() << true;
     }
-    void parameterSelectResult() {
+    void pickOne() {
         QFETCH(QStringList, items);
         QFETCH(QString, button);
-        QFETCH(int, result);
-        QFETCH(QStringList, chosen);
-        TParameterSelect select;
-        QCOMPARE(select.windowTitle(), QString("Please select:"));
-        int x = 7;
-        std::vector<void*> objects(items.size(), &x);
-        select.SetItems(items, objects);
-        SetDialogDriver([&](QDialog& dialog) {
+        QFETCH(QString, chosen);
+        QFETCH(bool, opened);
+        std::vector<std::string> texts;
+        for (const QString& item : items)
+            texts.push_back(item.toStdString());
+        Session().Dialogs.Then<TParameterSelect>([&](TParameterSelect& select) {
+            QCOMPARE(select.windowTitle(), QString("Please select:"));
             if (button.isEmpty())
-                dialog.close();
+                select.close();
             else
-                dialog.findChild<QPushButton*>(button)->click();
+                select.findChild<QPushButton*>(button)->click();
         });
-        QCOMPARE(RunModal(select), result);
-        QCOMPARE(select.SelectedTexts(), chosen);
-        if (!chosen.isEmpty()) QCOMPARE(select.SelectedObjects().front(), static_cast<void*>(&x));
+        const std::optional<std::string> result = PickOne(nullptr, texts);
+        QCOMPARE(result.has_value(), !chosen.isEmpty());
+        if (result) QCOMPARE(QString::fromStdString(*result), chosen);
+        QCOMPARE(Session().Dialogs.Opened.size(), opened ? 1 : 0);
     }
 
-    void multipleSelectionReturnsEverySelectedEntry() {
+    void okWithNothingSelectedIsCancel() {
         TParameterSelect select;
-        select.SetItems({"Appraise", "Climb", "Jump"});
-        select.SetMultipleSelection(true);
-        SetDialogDriver([](QDialog& dialog) {
-            auto* list = dialog.findChild<QListWidget*>("ParameterList");
-            list->item(2)->setSelected(true);
-            dialog.findChild<QPushButton*>("Button1")->click();
+        select.SetItems({});
+        Session().Dialogs.Then<TParameterSelect>(
+            [](TParameterSelect& dialog) { dialog.findChild<QPushButton*>("Button1")->click(); });
+        QCOMPARE(RunModal(select), int(QDialog::Rejected));
+    }
+
+    void pickSeveralReturnsEverySelectedRow() {
+        Session().Dialogs.Then<TParameterSelect>([](TParameterSelect& select) {
+            select.ParameterList()->item(2)->setSelected(true);
+            select.findChild<QPushButton*>("Button1")->click();
         });
-        QCOMPARE(RunModal(select), int(QDialog::Accepted));
-        QCOMPARE(select.SelectedTexts(), (QStringList{"Appraise", "Jump"}));
+        QCOMPARE(PickSeveral(nullptr, {"Appraise", "Climb", "Jump"}), std::optional<TRows>(TRows{0, 2}));
+        Session().Dialogs.Then<TParameterSelect>(
+            [](TParameterSelect& select) { select.findChild<QPushButton*>("Button2")->click(); });
+        QVERIFY(!PickSeveral(nullptr, {"Appraise"}).has_value());
     }
 
     void entryDialogsHandBackTheirText() {
-        TParameterEditor editor;
-        TGroup group;
-        QCOMPARE(editor.windowTitle(), QString("Parameter Editor - Vessmark 3e"));
-        QCOMPARE(group.windowTitle(), QString("Group"));
-        editor.Edit1()->setText("old");
-        SetDialogDriver([](QDialog& dialog) {
-            auto* field = dialog.findChild<QLineEdit*>(dialog.objectName() == "Group" ? "Edit2" : "Edit1");
-            field->setText("12");
-            dialog.findChild<QPushButton*>("Button1")->click();
+        auto type = [](const char* field) {
+            return [field](QDialog& dialog) {
+                dialog.findChild<QLineEdit*>(field)->setText(dialog.findChild<QLineEdit*>(field)->text() +
+                                                             "2");
+                dialog.findChild<QPushButton*>("Button1")->click();
+            };
+        };
+        Session().Dialogs.Then<TParameterEditor>(type("Edit1"));
+        Session().Dialogs.Then<TGroup>(type("Edit2"));
+        QCOMPARE(EditParameter(nullptr, "old"), std::string("old2"));
+        QCOMPARE(EditGroup(nullptr, "1"), std::optional<std::string>("12"));
+        // The parameter text counts however its editor closed; the group's only on "&Ok".
+        Session().Dialogs.Then<TParameterEditor>([](TParameterEditor& editor) {
+            editor.Edit1()->setText("typed");
+            editor.close();
         });
-        QCOMPARE(RunModal(editor), int(QDialog::Accepted));
-        QCOMPARE(RunModal(group), int(QDialog::Accepted));
-        QCOMPARE(editor.Edit1()->text(), QString("12"));
-        QCOMPARE(group.Edit2()->text(), QString("12"));
+        Session().Dialogs.Then<TGroup>([](TGroup& group) {
+            group.Edit2()->setText("5");
+            group.close();
+        });
+        QCOMPARE(EditParameter(nullptr, "old"), std::string("typed"));
+        QVERIFY(!EditGroup(nullptr, "1").has_value());
+        QCOMPARE(TParameterEditor().windowTitle(), QString("Parameter Editor - Vessmark 3e"));
+        QCOMPARE(TGroup().windowTitle(), QString("Group"));
     }
 
     void iconPickerReturnsTheSelectionHoweverClosed() {
-        if (ProgramIcons().Count() < 3) QSKIP("the program's icons are not beside the test");
-        SetDialogDriver([](QDialog& dialog) { dialog.close(); });
+        QVERIFY2(ProgramIcons().Count() > 2, "the session's program folder holds the program's icons");
+        Session().Dialogs.Then<TIconPicker>([](TIconPicker& picker) { picker.close(); });
         QCOMPARE(PickIcon(nullptr, 2), 2);
-        SetDialogDriver([](QDialog& dialog) {
-            auto* list = dialog.findChild<QListWidget*>("ListView1");
+        Session().Dialogs.Then<TIconPicker>([](TIconPicker& picker) {
+            QListWidget* list = picker.ListView1();
+            QCOMPARE(list->item(7)->text(), QString("7"));
             list->setCurrentRow(1);
             emit list->itemDoubleClicked(list->item(1));
-            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(picker.result(), int(QDialog::Accepted));
         });
         QCOMPARE(PickIcon(nullptr, 0), 1);
-        SetDialogDriver([](QDialog& dialog) {
-            dialog.findChild<QListWidget*>("ListView1")->clearSelection();
-            dialog.reject();
+        Session().Dialogs.Then<TIconPicker>([](TIconPicker& picker) {
+            picker.ListView1()->clearSelection();
+            picker.reject();
         });
         QCOMPARE(PickIcon(nullptr, 0), -1);
     }
+
+    // Every dialog goes through one runner: with no answer waiting the dialog is refused and named.
+    void anUnexpectedDialogIsRejectedAndNamed() {
+        QVERIFY(!PickOne(nullptr, {"Dagger"}).has_value());
+        QCOMPARE(Session().Dialogs.Unexpected, QStringList{"ParameterSelect"});
+    }
 };
 
-QTEST_MAIN(PickDialogsTest)
+VESSMARK_GUI_TEST(PickDialogsTest);
 #include "PickDialogsTest.moc"

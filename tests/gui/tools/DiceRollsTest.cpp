@@ -5,6 +5,7 @@
 
 #include "gui/tools/DiceRolls.h"
 #include "model/Random.h"
+#include "support/gui/GuiSession.h"
 
 class DiceRollsTest : public QObject {
     Q_OBJECT
@@ -78,8 +79,5 @@ private:
     QWidget* FOwner = nullptr;
 };
 
-int RunDiceRollsTests(int argc, char** argv) {
-    DiceRollsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VESSMARK_GUI_TEST(DiceRollsTest);
 #include "DiceRollsTest.moc"

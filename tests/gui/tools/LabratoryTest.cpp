@@ -8,6 +8,7 @@
 
 #include "gui/tools/Labratory.h"
 #include "model/UserInterface.h"
+#include "support/gui/GuiSession.h"
 
 namespace {
 void MakeLongsword(TDNDItem& item) {
@@ -36,12 +37,7 @@ QString Price(TLabratory& window) {
 class LabratoryTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { SetUserInterface(&FUi); }
-    void cleanup() {
-        TLabratory::FTestDriver = nullptr;
-        SetUserInterface(nullptr);
-        FUi = TScriptedUserInterface();
-    }
+    void init() { Session().Reset(); }
 
     void showsOnlyTheItemsPageAndItsPrice() {
         TDNDItem item;
@@ -70,7 +66,7 @@ private slots:
         TMoney money;
         money.Gold = 300000;
         bool free = false;
-        TLabratory::FTestDriver = [](TLabratory& window) {
+        Session().Dialogs.Always<TLabratory>([](TLabratory& window) {
             auto* selector = window.findChild<QComboBox*>("WeaponEnchantment");
             selector->setCurrentIndex(6);
             QVERIFY(Box(window, "MeleeBox", "Vorpal")->isEnabled());
@@ -83,7 +79,7 @@ private slots:
             QCOMPARE(selector->currentText(), QString("+2 Weapon Bonus"));
             QCOMPARE(Price(window), QString("0 200315 0 0"));
             window.findChild<QPushButton*>("Button1")->click();
-        };
+        });
         QVERIFY(TLabratory::Order(nullptr, item, money, free));
         QCOMPARE(QString::fromStdString(item.GetName()), QString("Speed Vorpal Longsword +2"));
         QCOMPARE(money.TotalCopper(), int64_t(300000 - 200315) * 100);
@@ -96,14 +92,14 @@ private slots:
         money.Gold = 100;
         bool free = false;
         bool stayedOpen = false;
-        TLabratory::FTestDriver = [&](TLabratory& window) {
+        Session().Dialogs.Always<TLabratory>([&](TLabratory& window) {
             window.findChild<QComboBox*>("WeaponEnchantment")->setCurrentIndex(1);
             window.findChild<QRadioButton*>("RadioButton2")->click(); // adamantine
             window.findChild<QPushButton*>("Button1")->click();
             stayedOpen = window.isVisible() && window.result() != QDialog::Accepted &&
                          window.findChild<QRadioButton*>("RadioButton2")->isChecked();
             window.findChild<QPushButton*>("Button2")->click();
-        };
+        });
         QVERIFY(!TLabratory::Order(nullptr, item, money, free));
         QVERIFY(stayedOpen);
         QCOMPARE(FUi.Messages, std::vector<std::string>{"You need more money if you want to buy that."});
@@ -116,12 +112,12 @@ private slots:
         MakeLongsword(item);
         TMoney money;
         bool free = true;
-        TLabratory::FTestDriver = [](TLabratory& window) {
+        Session().Dialogs.Always<TLabratory>([](TLabratory& window) {
             auto* box = window.findChild<QCheckBox*>("BuyForFree");
             QVERIFY(box->isChecked());
             window.findChild<QComboBox*>("WeaponEnchantment")->setCurrentIndex(1);
             window.findChild<QPushButton*>("Button1")->click();
-        };
+        });
         QVERIFY(TLabratory::Order(nullptr, item, money, free));
         QVERIFY(free);
         QCOMPARE(QString::fromStdString(item.GetName()), QString("Longsword (masterwork)"));
@@ -138,22 +134,19 @@ private slots:
         TMoney money;
         money.Gold = 2;
         bool free = false;
-        TLabratory::FTestDriver = [](TLabratory& window) {
+        Session().Dialogs.Always<TLabratory>([](TLabratory& window) {
             QCOMPARE(window.findChild<QLineEdit*>("Edit1")->text().size(), 32);
             window.findChild<QPushButton*>("Button1")->click();
-        };
+        });
         QVERIFY(TLabratory::Order(nullptr, item, money, free));
         QCOMPARE(item.GetName(), name);
         QCOMPARE(money.TotalCopper(), int64_t(0));
     }
 
 private:
-    TScriptedUserInterface FUi;
+    TScriptedUserInterface& FUi = Session().Ui;
 };
 
-int RunLabratoryTests(int argc, char** argv) {
-    LabratoryTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VESSMARK_GUI_TEST(LabratoryTest);
 
 #include "LabratoryTest.moc"

@@ -7,6 +7,7 @@
 
 #include "gui/tools/RandomName.h"
 #include "model/Random.h"
+#include "support/gui/GuiSession.h"
 
 namespace {
 // One entry per list, so a list name is recognisable among syllable names.
@@ -19,8 +20,7 @@ bool FromList(const QString& name) {
 class RandomNameTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Random::Seed(77); }
-    void cleanup() { TRandomName::FTestDriver = nullptr; }
+    void init() { Session().Reset({}, 77); }
 
     void opensOnTheCallersKindWithFortyEightNames_data() {
         QTest::addColumn<int>("kind");
@@ -74,23 +74,20 @@ private slots:
     void clickingANamePicksItClosingPicksNothing() {
         TRandomNames names = SmallLists();
         QString clicked;
-        TRandomName::FTestDriver = [&](TRandomName& window) {
+        Session().Dialogs.Always<TRandomName>([&](TRandomName& window) {
             QLabel* label = window.NameLabel(2, 5);
             clicked = label->text();
             QTest::mouseClick(label, Qt::LeftButton);
-        };
+        });
         std::optional<std::string> picked = TRandomName::PickName(nullptr, TNameKind::Female, names);
         QVERIFY(picked.has_value());
         QCOMPARE(QString::fromStdString(*picked), clicked);
 
-        TRandomName::FTestDriver = [](TRandomName& window) { window.reject(); };
+        Session().Dialogs.Always<TRandomName>([](TRandomName& window) { window.reject(); });
         QVERIFY(!TRandomName::PickName(nullptr, TNameKind::Male, names).has_value());
     }
 };
 
-int RunRandomNameTests(int argc, char** argv) {
-    RandomNameTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VESSMARK_GUI_TEST(RandomNameTest);
 
 #include "RandomNameTest.moc"

@@ -11,6 +11,7 @@
 #include "model/Classes.h"
 #include "model/Lists.h"
 #include "model/Skills.h"
+#include "support/gui/GuiSession.h"
 
 namespace {
 
@@ -547,9 +548,6 @@ private:
     QWidget* FHost = nullptr;
 };
 
-int RunDNDListBoxTests(int argc, char** argv) {
-    DNDListBoxTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VESSMARK_GUI_TEST(DNDListBoxTest);
 
 #include "DNDListBoxTest.moc"

@@ -4,6 +4,7 @@
 
 #include "gui/common/IconList.h"
 #include "gui/widgets/WidgetsTestSupport.h"
+#include "support/gui/GuiSession.h"
 
 class IconListTest : public QObject {
     Q_OBJECT
@@ -75,9 +76,6 @@ private slots:
     }
 };
 
-int RunIconListTests(int argc, char** argv) {
-    IconListTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VESSMARK_GUI_TEST(IconListTest);
 
 #include "IconListTest.moc"

@@ -1,4 +1,5 @@
 #include "gui/wizard/pages/AbilitiesPage.h"
+#include "gui/common/Hint.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -79,11 +80,6 @@ int32_t RollValue(int method) {
     default:
         return 0;
     }
-}
-
-void SetHint(QWidget* widget, const QString& hint) {
-    widget->setToolTip(hint);
-    widget->setAccessibleDescription(hint);
 }
 
 QLabel* Field(QWidget* parent, const char* name, const QString& hint = QString()) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "engine/Character.h"
+#include "gui/common/Hint.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/pages/PageLists.h"
 #include "model/Classes.h"
@@ -16,7 +17,7 @@ TClassPage::TClassPage(IWizard& wizard, QWidget* parent) : TWizardPage(wizard, "
         MakePageList(FWizard, this, "FreeClassAbilityList", "Class abilities received for free");
     FClassAbilitiesSP = new QLabel("0", this);
     FClassAbilitiesSP->setObjectName("ClassAbilitiesSP");
-    FClassAbilitiesSP->setToolTip("Optional class abilities that may be selected (if any)");
+    SetHint(FClassAbilitiesSP, "Optional class abilities that may be selected (if any)");
     auto* grid = new QGridLayout(this);
     grid->addWidget(MakeListLabel(this, "Optional Class Abilities", FSelectableClassAbilities), 0, 0);
     grid->addWidget(FClassAbilitiesSP, 0, 1, Qt::AlignRight);

@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,12 +19,15 @@
 #include "engine/Character.h"
 #include "engine/CharacterChecks.h"
 #include "gui/common/AnsiText.h"
-#include "gui/common/DiceButton.h"
+#include "gui/common/CodePageGuard.h"
+#include "gui/common/Hint.h"
 #include "gui/common/IconList.h"
+#include "gui/dialogs/BaseClassSelect.h"
+#include "gui/dialogs/HpEdit.h"
 #include "gui/tools/RandomName.h"
 #include "gui/widgets/DNDListBox.h"
-#include "gui/wizard/pages/BaseClassSelect.h"
-#include "gui/wizard/pages/HpEdit.h"
+#include "gui/widgets/DiceButton.h"
+#include "gui/widgets/RowAnnotation.h"
 #include "model/Classes.h"
 #include "model/Hint.h"
 #include "model/Races.h"
@@ -44,11 +46,6 @@ const char* const AlignmentNames[9] = {"Lawful Good",    "Neutral Good", "Chaoti
                                        "Lawful Evil",    "Neutral Evil", "Chaotic Evil"};
 
 QVariant ObjectData(void* object) { return QVariant::fromValue(object); }
-
-void SetHint(QWidget* widget, const QString& hint) {
-    widget->setToolTip(hint);
-    widget->setAccessibleDescription(hint);
-}
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -79,6 +76,7 @@ TDefaultPage::TDefaultPage(IWizard& wizard, QWidget* parent)
 void TDefaultPage::BuildUi() {
     FName = new QLineEdit(this);
     FName->setObjectName("Name");
+    GuardCodePage(FName);
     SetHint(FName, "Your character's name. Click the dice to roll several names and select one.");
     QToolButton* nameDice = MakeDiceButton(this, "SpeedButton7", "Roll a random name");
     FRaceSelector = new QComboBox(this);
@@ -406,20 +404,9 @@ void TDefaultPage::ClassesDecrease(TPrimalDNDObject* item) {
 }
 
 void TDefaultPage::ClassesPaint(TDNDListBox* sender, const QRect& rect, TPrimalDNDObject* item) {
-    auto* trained = dynamic_cast<TTrainedClass*>(item);
-    QPainter* canvas = sender->Canvass();
-    if (!trained || trained->AdvancedClassName.empty() || !canvas) return;
-    canvas->save();
-    QFont small = canvas->font();
-    small.setPointSize(7);
-    canvas->setFont(small);
-    canvas->setPen(QColor(0x00, 0x00, 0x55));
-    // `rect` is the number column; the name of the improved class ends 35 pixels left of its right edge.
-    const int right = rect.right() - 35;
-    canvas->drawText(QRect(0, rect.top(), std::max(0, right), rect.height()),
-                     Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                     FromAnsi(trained->AdvancedClassName));
-    canvas->restore();
+    // The name of the class a prestige class improves, ending 35 pixels left of the number column's edge.
+    if (auto* trained = dynamic_cast<TTrainedClass*>(item))
+        PaintRowAnnotation(sender, rect, FromAnsi(trained->AdvancedClassName), 35, false);
 }
 
 // ---- Hit points

@@ -6,7 +6,8 @@
 #include "engine/Character.h"
 #include "engine/CharacterChecks.h"
 #include "gui/common/AnsiText.h"
-#include "gui/dialogs/PickDialogs.h"
+#include "gui/common/Hint.h"
+#include "gui/dialogs/ParameterSelect.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/pages/PageLists.h"
 #include "model/Classes.h"
@@ -15,27 +16,15 @@
 
 namespace {
 constexpr int32_t WarDomainTag = -300;
-
-// The pick dialog over `candidates`; "-" when cancelled or when there is nothing to pick.
-QString Pick(QWidget* owner, const std::vector<std::string>& candidates) {
-    if (candidates.empty()) return "-";
-    TParameterSelect select(owner);
-    QStringList texts;
-    for (const std::string& candidate : candidates)
-        texts << FromAnsi(candidate);
-    select.SetItems(texts);
-    if (RunModal(select) != QDialog::Accepted) return "-";
-    const QStringList chosen = select.SelectedTexts();
-    return chosen.isEmpty() ? QString("-") : chosen.first();
-}
 } // namespace
 
 TFeatsPage::TFeatsPage(IWizard& wizard, QWidget* parent) : TWizardPage(wizard, "Feats", "FeatsPage", parent) {
     BuildUi();
-    TCharacter& character = FWizard.Character();
-    character.OnFeatSelectorRepaint = [this] { FFeatSelector->Invalidate(); };
-    character.OnBonusFeatSelectorRepaint = [this] { FBonusFeatSelector->Invalidate(); };
 }
+
+void TFeatsPage::RepaintFeatSelector() { FFeatSelector->Invalidate(); }
+
+void TFeatsPage::RepaintBonusFeatSelector() { FBonusFeatSelector->Invalidate(); }
 
 void TFeatsPage::BuildUi() {
     FFeatSelector = MakePageList(FWizard, this, "FeatSelector", "Available feats for your character");
@@ -48,10 +37,10 @@ void TFeatsPage::BuildUi() {
                                       "Class bonus feats already learned by your character");
     FFPFeats = new QLabel("0", this);
     FFPFeats->setObjectName("FPFeats");
-    FFPFeats->setToolTip("Feats that may be selected");
+    SetHint(FFPFeats, "Feats that may be selected");
     FFPBonusFeats = new QLabel("0", this);
     FFPBonusFeats->setObjectName("FPBonusFeats");
-    FFPBonusFeats->setToolTip("Bonus feats that may be selected");
+    SetHint(FFPBonusFeats, "Bonus feats that may be selected");
 
     auto* grid = FGrid = new QGridLayout(this);
     grid->addWidget(MakeListLabel(this, "Available Feats", FFeatSelector), 0, 0);
@@ -188,9 +177,9 @@ void TFeatsPage::FeatSelectorSelect(TBaseFeat* feat) {
     if (!feat) return;
     if (FFeatsLeft < 1) return ShowUnmetRequirement("No featpoints left");
     if (!feat->MeetsRequirements(FWizard.Character())) return;
-    const QString parameter = ChooseFeatParameter(*feat);
-    if (parameter == "-") return;
-    FWizard.Character().LearnFeat(feat, ToAnsi(parameter));
+    const std::optional<std::string> parameter = ChooseFeatParameter(*feat);
+    if (!parameter) return;
+    FWizard.Character().LearnFeat(feat, *parameter);
     AfterFeatChange(FLearnedFeats);
 }
 
@@ -222,9 +211,9 @@ void TFeatsPage::BonusFeatSelectorSelect(TBaseFeat* feat) {
                                             " bonus feat.");
             }
     }
-    const QString parameter = ChooseFeatParameter(*feat);
-    if (parameter == "-") return;
-    FWizard.Character().LearnBonusFeat(feat, ToAnsi(parameter), tag, FSelectedClass);
+    const std::optional<std::string> parameter = ChooseFeatParameter(*feat);
+    if (!parameter) return;
+    FWizard.Character().LearnBonusFeat(feat, *parameter, tag, FSelectedClass);
     AfterFeatChange(FBonusFeatsLearned);
 }
 
@@ -235,15 +224,15 @@ void TFeatsPage::BonusFeatsLearnedSelect(int32_t index) {
     AfterFeatChange(FBonusFeatsLearned);
 }
 
-QString TFeatsPage::ChooseFeatParameter(const TBaseFeat& feat) {
+std::optional<std::string> TFeatsPage::ChooseFeatParameter(const TBaseFeat& feat) {
     const TParameterChoice choice = FeatParameterChoice(FWizard.Character(), feat, FSelectedClass);
-    if (!choice.Takes) return QString();
+    if (!choice.Takes) return std::string();
     if (choice.Candidates.empty()) {
         if (!choice.Message.empty()) {
             ShowUnmetRequirement("");
             ShowUnmetRequirement(choice.Message);
         }
-        return "-";
+        return std::nullopt;
     }
-    return Pick(this, choice.Candidates);
+    return PickOne(this, choice.Candidates);
 }

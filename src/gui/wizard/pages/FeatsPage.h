@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "gui/wizard/Wizard.h"
 
@@ -14,6 +16,9 @@ class TFeatsPage : public TWizardPage {
     Q_OBJECT
 public:
     explicit TFeatsPage(IWizard& wizard, QWidget* parent = nullptr);
+    // The character's availability of feats changed (its repaint events, relayed by the main window).
+    void RepaintFeatSelector();
+    void RepaintBonusFeatSelector();
 
     // Feats allowed and left, FPFeats, "&Feats" colour; then UpdateFeatLists.
     void UpdateFeatPoints();
@@ -27,8 +32,8 @@ public:
     void LearnedFeatsSelect(int32_t index);
     void BonusFeatSelectorSelect(TBaseFeat* feat);
     void BonusFeatsLearnedSelect(int32_t index);
-    // Asks for the feat's parameter; "-" when nothing was chosen.
-    QString ChooseFeatParameter(const TBaseFeat& feat);
+    // Asks for the feat's parameter: empty for a feat without one, nothing when none was chosen.
+    std::optional<std::string> ChooseFeatParameter(const TBaseFeat& feat);
 
     // The class page shows its class ability lists; they are attached here with the feat lists.
     void SetClassAbilityLists(TDNDListBox* selectable, TDNDListBox* chosen, TDNDListBox* free);

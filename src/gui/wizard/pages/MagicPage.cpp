@@ -8,6 +8,7 @@
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "gui/common/AnsiText.h"
+#include "gui/common/Hint.h"
 #include "model/Domains.h"
 #include "model/Spells.h"
 
@@ -29,10 +30,10 @@ TMagicPage::TMagicPage(IWizard& wizard, QWidget* parent) : TWizardPage(wizard, "
     FSpecializeSelect->setObjectName("SpecializeSelect");
     FSpecializeSelect->addItems({NoSchool, "Abjuration", "Conjuration", "Enchantment", "Divination",
                                  "Evocation", "Illusion", "Necromancy", "Transmutation"});
-    FSpecializeSelect->setToolTip("School(s) your character is specialized in");
+    SetHint(FSpecializeSelect, "School(s) your character is specialized in");
     FProhibitedSelect = new QComboBox(specialization);
     FProhibitedSelect->setObjectName("ProhibitedSelect");
-    FProhibitedSelect->setToolTip("Schools your character is prohibited from");
+    SetHint(FProhibitedSelect, "Schools your character is prohibited from");
     FProhibitedSelect->setEnabled(false);
     auto* specializationForm = new QFormLayout(specialization);
     specializationForm->addRow("Specialized in:", FSpecializeSelect);
@@ -47,7 +48,7 @@ TMagicPage::TMagicPage(IWizard& wizard, QWidget* parent) : TWizardPage(wizard, "
     FSelDomain2->setObjectName("SelDomain2");
     auto* domainForm = new QFormLayout(domains);
     for (QComboBox* domain : {FSelDomain1, FSelDomain2}) {
-        domain->setToolTip("Domain your character's deity upholds.");
+        SetHint(domain, "Domain your character's deity upholds.");
         domainForm->addRow("Domain:", domain);
     }
     box->addWidget(FSpecializationPanel);

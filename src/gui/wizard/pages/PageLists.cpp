@@ -1,18 +1,18 @@
 #include "gui/wizard/pages/PageLists.h"
 
 #include <QLabel>
-#include <QPainter>
 
 #include "campaign/World.h"
+#include "gui/common/Hint.h"
 #include "gui/common/IconList.h"
 #include "gui/widgets/DNDListBox.h"
+#include "gui/widgets/RowAnnotation.h"
 
 TDNDListBox* MakePageList(IWizard& wizard, QWidget* parent, const char* name, const QString& hint,
                           bool numbers, bool buttons) {
     auto* list = new TDNDListBox(parent);
     list->setObjectName(name);
-    list->setToolTip(hint);
-    list->setAccessibleDescription(hint);
+    SetHint(list, hint);
     list->SetShowNumberColumn(numbers);
     list->SetShowButtons(buttons);
     list->SetShowImages(false);
@@ -37,19 +37,8 @@ QLabel* MakeListLabel(QWidget* parent, const QString& caption, QWidget* buddy) {
 
 void PaintAnnotation(IWizard& wizard, TDNDListBox* list, const QRect& rect, const TPrimalDNDObject* item,
                      const QString& text, int right, bool bottom) {
-    QPainter* canvas = list->Canvass();
-    if (!canvas || !item) return;
-    canvas->save();
-    QFont font = canvas->font();
-    font.setPointSize(7);
-    canvas->setFont(font);
-    const bool otherGroup = item->Group != wizard.World().CurrentGroup;
-    canvas->setPen(otherGroup ? QColor(0xBB, 0xBB, 0xBB) : QColor(0x00, 0x00, 0x55));
-    // The rectangle may be just the number column; the text runs left from its right edge.
-    const int end = rect.left() + rect.width() - right;
-    const QRect area(0, rect.top(), end, rect.height());
-    canvas->drawText(area, Qt::AlignRight | (bottom ? Qt::AlignBottom : Qt::AlignTop), text);
-    canvas->restore();
+    if (!item) return;
+    PaintRowAnnotation(list, rect, text, right, item->Group != wizard.World().CurrentGroup, bottom);
 }
 
 QString ModifierPrefix(int modifier) {

@@ -18,9 +18,8 @@ TDNDListBox* MakePictureList(IWizard& wizard, QWidget* parent, const char* name,
 // A caption above a page list.
 QLabel* MakeListLabel(QWidget* parent, const QString& caption, QWidget* buddy);
 
-// A 7-point dark blue annotation in a list row, right-aligned `right` pixels left of the rectangle's
-// right edge, at the row's top (or bottom); greyed when `item` belongs to another resource group.
-// The list box's font goes back to black 8 points after.
+// A row annotation (see PaintRowAnnotation), greyed when `item` belongs to another resource group
+// than the campaign's current one.
 void PaintAnnotation(IWizard& wizard, TDNDListBox* list, const QRect& rect, const TPrimalDNDObject* item,
                      const QString& text, int right, bool bottom = false);
 

@@ -17,9 +17,10 @@
 #include "engine/Character.h"
 #include "engine/Shop.h"
 #include "gui/common/AnsiText.h"
+#include "gui/common/Hint.h"
+#include "gui/dialogs/EditMoney.h"
 #include "gui/tools/Labratory.h"
 #include "gui/widgets/DNDListBox.h"
-#include "gui/wizard/EditMoney.h"
 #include "gui/wizard/pages/ItemPaint.h"
 #include "gui/wizard/pages/PageLists.h"
 #include "model/Hint.h"
@@ -59,11 +60,6 @@ struct TCoin {
 };
 const TCoin CoinTexts[4] = {
     {"Platinum", "platinum", 0}, {"Gold", "gold", 2}, {"Silver", "silver", 1}, {"Copper", "copper", 3}};
-
-void SetHint(QWidget* widget, const QString& hint) {
-    widget->setToolTip(hint);
-    widget->setAccessibleDescription(hint);
-}
 
 QLabel* Labelled(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);

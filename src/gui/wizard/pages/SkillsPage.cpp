@@ -10,7 +10,9 @@
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "gui/common/AnsiText.h"
-#include "gui/dialogs/PickDialogs.h"
+#include "gui/common/Hint.h"
+#include "gui/dialogs/CustomSkill.h"
+#include "gui/dialogs/ParameterSelect.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/pages/PageLists.h"
 #include "model/Classes.h"
@@ -19,46 +21,6 @@
 
 namespace {
 const char* const AbilityNames[] = {"STR", "DEX", "CON", "INT", "WIS", "CHA"};
-}
-
-// ---- TCustomSkill
-
-TCustomSkill::TCustomSkill(QWidget* owner) : QDialog(owner, Qt::Tool) {
-    setObjectName("CustomSkill");
-    setWindowTitle("Customized Skill");
-    auto* grid = new QGridLayout(this);
-    FSkillName = new QLabel(this);
-    FSkillName->setObjectName("SkillName");
-    FEdit1 = new QLineEdit(this);
-    FEdit1->setObjectName("Edit1");
-    FEdit1->setMaxLength(64);
-    auto* note = new QLabel("Consult your Dungeon Master before adding a Customized skill!", this);
-    note->setWordWrap(true);
-    FButton1 = new QPushButton("&Ok", this);
-    FButton1->setObjectName("Button1");
-    FButton1->setDefault(true);
-    FButton1->setEnabled(false);
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("Button2");
-    grid->addWidget(new QLabel("Skill", this), 0, 0);
-    grid->addWidget(FSkillName, 0, 1, 1, 2);
-    grid->addWidget(new QLabel("Subskill", this), 1, 0);
-    grid->addWidget(FEdit1, 1, 1, 1, 2);
-    grid->addWidget(note, 2, 0, 1, 3);
-    grid->addWidget(FButton1, 3, 1);
-    grid->addWidget(cancel, 3, 2);
-    resize(300, sizeHint().height());
-    connect(FEdit1, &QLineEdit::textChanged, this,
-            [this](const QString& text) { FButton1->setEnabled(!text.isEmpty()); });
-    connect(FButton1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TCustomSkill::showEvent(QShowEvent* event) {
-    if (QWidget* owner = parentWidget(); owner && owner->isVisible())
-        move(owner->window()->frameGeometry().center() - rect().center());
-    QDialog::showEvent(event);
-    FEdit1->setFocus();
 }
 
 // ---- TSkillsPage
@@ -74,8 +36,8 @@ void TSkillsPage::BuildUi() {
     FCrossClass = new QComboBox(this);
     FCrossClass->setObjectName("CrossClass");
     FCrossClass->addItems({"Class", "Cross-Class"});
-    FCrossClass->setToolTip("Select class- or cross-class skills. Note that Cross-class skills may count as "
-                            "class skills due to multiclassing");
+    SetHint(FCrossClass, "Select class- or cross-class skills. Note that Cross-class skills may count as "
+                         "class skills due to multiclassing");
     FAvailableSkills = MakePageList(FWizard, this, "AvailableSkills", "Skills available to your character");
     FTrainedSkills =
         MakePageList(FWizard, this, "TrainedSkills", "Skills selected for this class", true, true);
@@ -83,10 +45,10 @@ void TSkillsPage::BuildUi() {
         MakePageList(FWizard, this, "CombinedTrainedSkills", "Skills selected for all classes", true, false);
     FClassSP = new QLabel("-", this);
     FClassSP->setObjectName("ClassSP");
-    FClassSP->setToolTip("Skillpoints left for this class only");
+    SetHint(FClassSP, "Skillpoints left for this class only");
     FCombinedSP = new QLabel("-", this);
     FCombinedSP->setObjectName("CombinedSP");
-    FCombinedSP->setToolTip("Skillpoints left for all classes combined");
+    SetHint(FCombinedSP, "Skillpoints left for all classes combined");
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(MakeListLabel(this, "Available Skills", FAvailableSkills), 0, 0);
@@ -208,20 +170,14 @@ void TSkillsPage::AvailableSkillsSelect(TBaseSkill* skill) {
     if (skill->SubSkills.empty()) {
         character.TrainSkill(selected->BaseClass, skill, "");
     } else {
-        TParameterSelect select(this);
-        QStringList texts;
-        for (const std::string& sub : skill->SubSkills)
-            texts << FromAnsi(sub);
-        select.SetItems(texts);
-        if (RunModal(select) != QDialog::Accepted || select.SelectedTexts().isEmpty()) return;
-        const QString text = select.SelectedTexts().first();
-        if (text.contains("...")) {
-            TCustomSkill custom(this);
-            custom.SkillName()->setText(FromAnsi(skill->GetName()));
-            if (RunModal(custom) != QDialog::Accepted || custom.Edit1()->text().isEmpty()) return;
-            character.TrainSkill(selected->BaseClass, skill, ToAnsi(custom.Edit1()->text()));
+        const std::optional<std::string> sub = PickOne(this, skill->SubSkills);
+        if (!sub) return;
+        if (sub->find("...") != std::string::npos) {
+            const std::optional<std::string> custom = AskCustomSkill(this, skill->GetName());
+            if (!custom) return;
+            character.TrainSkill(selected->BaseClass, skill, *custom);
         } else {
-            character.TrainSkill(selected->BaseClass, skill, ToAnsi(text));
+            character.TrainSkill(selected->BaseClass, skill, *sub);
         }
     }
     FTrainedSkills->Invalidate();

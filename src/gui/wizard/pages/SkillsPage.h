@@ -13,23 +13,6 @@ class QPushButton;
 class TBaseSkill;
 class TDNDListBox;
 
-// "Customized Skill": the text of a sub-skill the campaign leaves open.
-class TCustomSkill : public QDialog {
-    Q_OBJECT
-public:
-    explicit TCustomSkill(QWidget* owner = nullptr);
-    QLabel* SkillName() const { return FSkillName; }
-    QLineEdit* Edit1() const { return FEdit1; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    QLabel* FSkillName = nullptr;
-    QLineEdit* FEdit1 = nullptr;
-    QPushButton* FButton1 = nullptr;
-};
-
 // Page 3 "Skills": skill points of the selected class.
 class TSkillsPage : public TWizardPage {
     Q_OBJECT

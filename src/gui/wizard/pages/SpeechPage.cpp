@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "engine/Character.h"
+#include "gui/common/Hint.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/pages/PageLists.h"
 #include "model/Hint.h"
@@ -18,7 +19,7 @@ TSpeechPage::TSpeechPage(IWizard& wizard, QWidget* parent)
                                      "Languages known by your character, either automatic or learned");
     FLPLanguages = new QLabel("0", this);
     FLPLanguages->setObjectName("LPLanguages");
-    FLPLanguages->setToolTip("Number of languages that may be added");
+    SetHint(FLPLanguages, "Number of languages that may be added");
     auto* grid = new QGridLayout(this);
     grid->addWidget(MakeListLabel(this, "Available Languages", FLanguageSelector), 0, 0);
     grid->addWidget(FLPLanguages, 0, 1, Qt::AlignRight);

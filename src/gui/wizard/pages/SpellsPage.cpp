@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -13,7 +12,9 @@
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "gui/common/AnsiText.h"
+#include "gui/common/Hint.h"
 #include "gui/widgets/DNDListBox.h"
+#include "gui/widgets/RowAnnotation.h"
 #include "gui/wizard/pages/PageLists.h"
 #include "model/Arithmetic.h"
 #include "model/Classes.h"
@@ -42,7 +43,7 @@ std::string Lower(std::string text) {
 QComboBox* Filter(QWidget* parent, const char* name, const char* hint) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
-    box->setToolTip(hint);
+    SetHint(box, hint);
     return box;
 }
 } // namespace
@@ -72,8 +73,7 @@ void TSpellsPage::BuildUi() {
 
     FSpellInfoGrid = new QTableWidget(GridRows, GridColumns, this);
     FSpellInfoGrid->setObjectName("SpellInfoGrid");
-    FSpellInfoGrid->setToolTip(
-        "Overview of castable and known spells for this class. The DC is also listed.");
+    SetHint(FSpellInfoGrid, "Overview of castable and known spells for this class. The DC is also listed.");
     FSpellInfoGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FSpellInfoGrid->setSelectionMode(QAbstractItemView::NoSelection);
     FSpellInfoGrid->setVerticalHeaderLabels({"Castable", "Max Known", "DC"});
@@ -299,19 +299,10 @@ void TSpellsPage::TrainedSpellsSelect(TPrimalDNDObject* item) {
 
 void TSpellsPage::AvailableSpellsPaint(TDNDListBox* sender, const QRect& rect, TPrimalDNDObject* item) {
     auto* spell = dynamic_cast<TTrainedSpell*>(item);
-    QPainter* canvas = sender->Canvass();
-    if (!spell || !canvas) return;
+    if (!spell) return;
     const int32_t group = spell->BaseSpell ? spell->BaseSpell->Group : spell->Group;
-    canvas->save();
-    QFont font = canvas->font();
-    font.setPointSize(7);
-    canvas->setFont(font);
-    canvas->setPen(QColor(group == FWizard.World().CurrentGroup ? 0x000055 : 0xBBBBBB));
-    const QRect text = rect.adjusted(0, 0, -3, -1);
-    canvas->drawText(text, Qt::AlignRight | Qt::AlignTop,
-                     QString("Level %1").arg(RoundHalfEven(spell->SpellLevel)));
+    const bool greyed = group != FWizard.World().CurrentGroup;
+    PaintRowAnnotation(sender, rect, QString("Level %1").arg(RoundHalfEven(spell->SpellLevel)), 3, greyed);
     if (spell->BaseSpell)
-        canvas->drawText(text, Qt::AlignRight | Qt::AlignBottom,
-                         FromAnsi(spell->BaseSpell->School.substr(0, 4)));
-    canvas->restore();
+        PaintRowAnnotation(sender, rect, FromAnsi(spell->BaseSpell->School.substr(0, 4)), 3, greyed, true);
 }

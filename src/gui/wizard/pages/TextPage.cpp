@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "gui/common/AnsiText.h"
+#include "gui/common/CodePageGuard.h"
+#include "gui/common/Hint.h"
 
 TTextPage::TTextPage(IWizard& wizard, int page, const QString& caption, const QString& objectName,
                      const QString& memoName, const QString& heading, const QString& hint, QWidget* parent)
@@ -22,8 +24,9 @@ TTextPage::TTextPage(IWizard& wizard, int page, const QString& caption, const QS
     FHeadingRow->addWidget(label, 1);
     box->addLayout(FHeadingRow);
     FMemo = new QPlainTextEdit(this);
+    GuardCodePage(FMemo);
     FMemo->setObjectName(memoName);
-    FMemo->setToolTip(hint);
+    SetHint(FMemo, hint);
     FMemo->setTabChangesFocus(true);
     box->addWidget(FMemo, 1);
     connect(FMemo, &QPlainTextEdit::textChanged, this, [this] { TextChange(); });
@@ -36,7 +39,7 @@ QToolButton* TTextPage::AddDice(const QString& objectName, const QString& hint) 
     QFont font = dice->font();
     font.setPointSizeF(font.pointSizeF() * 1.6);
     dice->setFont(font);
-    dice->setToolTip(hint);
+    SetHint(dice, hint);
     dice->setAccessibleName(hint);
     FHeadingRow->addWidget(dice);
     return dice;

@@ -10,6 +10,7 @@
 
 #include "gui/wizard/pages/AbilitiesPage.h"
 #include "gui/wizard/pages/PagesFixture.h"
+#include "support/gui/GuiSession.h"
 
 namespace {
 const char* const Page = "AbilitiesPage";
@@ -233,9 +234,6 @@ private:
     }
 };
 
-int RunAbilitiesPageTests(int argc, char** argv) {
-    AbilitiesPageTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VESSMARK_GUI_TEST(AbilitiesPageTest);
 
 #include "AbilitiesPageTest.moc"

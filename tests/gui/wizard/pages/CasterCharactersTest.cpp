@@ -15,6 +15,7 @@
 
 #include "gui/wizard/pages/PagesFixture.h"
 #include "model/Spells.h"
+#include "support/gui/GuiSession.h"
 
 namespace {
 struct TCaster {
@@ -41,20 +42,12 @@ std::string ReadFile(const std::filesystem::path& file) {
 class CasterCharactersTest : public QObject, public TPagesFixture {
     Q_OBJECT
 private slots:
+    // VESSMARK_KEEP keeps the session's folder, with this program folder's characters and sheets.
     void initTestCase() {
-        QVERIFY(FTemp.isValid());
-        // VESSMARK_KEEP keeps the program folder, with the characters and sheets, to look at.
-        FTemp.setAutoRemove(qEnvironmentVariableIsEmpty("VESSMARK_KEEP"));
-        FProgram = SetUpTestProgram(FTemp, [](const std::filesystem::path& file) {
-            std::filesystem::copy_file(VESSMARK_CORERULES, file);
-        });
+        FProgram = Session().MakeProgram("casters", CopyCoreRules);
         for (const char* folder : {"characters", "charactersheets"})
             std::filesystem::create_directories(FProgram / folder);
-        std::filesystem::copy(std::filesystem::path(VESSMARK_DATA_DIR) / "templates", FProgram / "templates",
-                              std::filesystem::copy_options::recursive);
-        if (!FTemp.autoRemove()) qInfo("program folder kept: %s", qPrintable(FTemp.path()));
     }
-    void cleanupTestCase() { TearDownProgram(); }
     void init() {
         ResetGlobals();
         Start();
@@ -247,5 +240,5 @@ private:
     }
 };
 
-QTEST_MAIN(CasterCharactersTest)
+VESSMARK_GUI_TEST(CasterCharactersTest);
 #include "CasterCharactersTest.moc"

@@ -13,7 +13,7 @@
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
-#include "gui/dialogs/PickDialogs.h"
+#include "gui/dialogs/ParameterSelect.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/Main.h"
 #include "gui/wizard/pages/PageDriver.h"
@@ -30,6 +30,7 @@
 #include "model/UserInterface.h"
 #include "model/Weapons.h"
 #include "support/Campaign.h"
+#include "support/gui/GuiSession.h"
 
 namespace {
 using namespace testcampaign;
@@ -133,22 +134,18 @@ void WriteCampaign(const std::filesystem::path& file) {
 class ClassOptionPagesTest : public QObject, private TPageDriver {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(FTemp.isValid());
-        FProgram = SetUpTestProgram(FTemp, WriteCampaign);
-    }
-    void cleanupTestCase() { SetProgramFolder({}); }
+    void initTestCase() { FProgram = Session().MakeProgram("classoptions", WriteCampaign); }
 
     void init() {
-        SetUserInterface(&FUi);
-        ShowUnmetRequirement("");
+        Session().Reset(FProgram);
+        Session().NoPreview();
         FWorld = std::make_unique<TWorld>();
         FMain = std::make_unique<TMain>(*FWorld);
         Random::Seed(7);
         FMain->show();
         QVERIFY(QTest::qWaitForWindowExposed(FMain.get()));
         Answers.clear();
-        SetDialogDriver([this](QDialog& dialog) { Answer(dialog); });
+        Session().Dialogs.Otherwise([this](QDialog& dialog) { Answer(dialog); });
     }
     void cleanup() {
         // VESSMARK_SHOTS=folder: a picture of the screen as each test leaves it (run under xvfb-run).
@@ -157,10 +154,8 @@ private slots:
             const QString file = QString("%1/%2.png").arg(QString(shots), QTest::currentTestFunction());
             std::system(qPrintable("import -window root " + file));
         }
-        SetDialogDriver(nullptr);
         FMain.reset();
         FWorld.reset();
-        SetUserInterface(nullptr);
     }
 
     // ---- Feats
@@ -521,12 +516,11 @@ private:
         Page(page);
     }
 
-    QTemporaryDir FTemp;
     std::filesystem::path FProgram;
-    TScriptedUserInterface FUi;
+    TScriptedUserInterface& FUi = Session().Ui;
     std::unique_ptr<TWorld> FWorld;
     std::unique_ptr<TMain> FMain;
 };
 
-QTEST_MAIN(ClassOptionPagesTest)
+VESSMARK_GUI_TEST(ClassOptionPagesTest);
 #include "ClassOptionPagesTest.moc"

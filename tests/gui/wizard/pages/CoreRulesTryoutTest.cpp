@@ -15,35 +15,29 @@
 #include <filesystem>
 #include <memory>
 
-#include "gui/dialogs/PickDialogs.h"
+#include "gui/dialogs/ParameterSelect.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/pages/PageDriver.h"
 #include "gui/wizard/pages/PagesFixture.h"
 #include "gui/wizard/pages/SkillsPage.h"
 #include "model/Feats.h"
 #include "model/Skills.h"
+#include "support/gui/GuiSession.h"
 
 class CoreRulesTryoutTest : public QObject, private TPagesFixture, private TPageDriver {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY(FTemp.isValid());
-        FProgram = SetUpTestProgram(FTemp, [](const std::filesystem::path& file) {
-            std::filesystem::copy_file(VESSMARK_CORERULES, file);
-        });
+        FProgram = Session().MakeProgram("tryout", CopyCoreRules);
         FShots = qEnvironmentVariable("VESSMARK_SHOTS");
     }
-    void cleanupTestCase() { TearDownProgram(); }
     void init() {
         ResetGlobals();
         Start();
         Answers.clear();
-        SetDialogDriver([this](QDialog& dialog) { Answer(dialog); });
+        Session().Dialogs.Otherwise([this](QDialog& dialog) { Answer(dialog); });
     }
-    void cleanup() {
-        SetDialogDriver(nullptr);
-        Stop();
-    }
+    void cleanup() { Stop(); }
 
     void fighter() {
         NewCharacter("Human", {16, 13, 14, 10, 12, 8});
@@ -245,7 +239,8 @@ private:
     }
 
     void Save(const QString& who) {
-        const QString folder = FShots.isEmpty() ? FTemp.path() : FShots;
+        const QString folder =
+            FShots.isEmpty() ? QString::fromStdString(Session().Folder().string()) : FShots;
         const QString file = folder + "/" + who + ".vm5";
         QFile::remove(file);
         FDialogs.SetNextFileName(file);
@@ -265,5 +260,5 @@ private:
     QString FShots;
 };
 
-QTEST_MAIN(CoreRulesTryoutTest)
+VESSMARK_GUI_TEST(CoreRulesTryoutTest);
 #include "CoreRulesTryoutTest.moc"

@@ -8,11 +8,12 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "gui/dialogs/BaseClassSelect.h"
+#include "gui/dialogs/HpEdit.h"
 #include "gui/tools/RandomName.h"
 #include "gui/widgets/DNDListBox.h"
-#include "gui/wizard/pages/BaseClassSelect.h"
-#include "gui/wizard/pages/HpEdit.h"
 #include "gui/wizard/pages/PagesFixture.h"
+#include "support/gui/GuiSession.h"
 
 using Answer = TUserInterface::Answer;
 
@@ -28,12 +29,7 @@ private slots:
     void initTestCase() { SetUpProgram(); }
     void cleanupTestCase() { TearDownProgram(); }
     void init() { ResetGlobals(); }
-    void cleanup() {
-        Stop();
-        TBaseClassSelect::FTestDriver = nullptr;
-        THpEdit::FTestDriver = nullptr;
-        TRandomName::FTestDriver = nullptr;
-    }
+    void cleanup() { Stop(); }
 
     void controlsCarryTheirHints_data() {
         QTest::addColumn<QString>("name");
@@ -96,7 +92,7 @@ private slots:
         Give("Fighter", 2);
         Give("Wizard", 1);
         QString info;
-        THpEdit::FTestDriver = [&](THpEdit& window) {
+        Session().Dialogs.Always<THpEdit>([&](THpEdit& window) {
             info = window.findChild<QLabel*>("Info")->text();
             auto* upDown = window.findChild<QSpinBox*>("UpDown1");
             QCOMPARE(upDown->maximum(), 10);
@@ -104,7 +100,7 @@ private slots:
             QCOMPARE(upDown->value(), 10);
             upDown->setValue(7);
             window.findChild<QPushButton*>("Button1")->click();
-        };
+        });
         auto* grid = Find<QTableWidget>(Page, "HpShow");
         emit grid->cellDoubleClicked(0, 1);
         QCOMPARE(info, QString("Fighter (lvl 2, 1-10 hp)"));
@@ -114,7 +110,7 @@ private slots:
 
         // The fourth cell has no level behind it: no dialog.
         bool opened = false;
-        THpEdit::FTestDriver = [&](THpEdit&) { opened = true; };
+        Session().Dialogs.Always<THpEdit>([&](THpEdit&) { opened = true; });
         emit grid->cellDoubleClicked(0, 3);
         QVERIFY(!opened);
     }
@@ -174,21 +170,20 @@ private slots:
         Give("Fighter", 1);
         Give("Wizard", 1);
         // Cancelling the choice adds nothing.
-        TBaseClassSelect::FTestDriver = [](TBaseClassSelect& window) {
-            window.findChild<QPushButton*>("Button2")->click();
-        };
+        Session().Dialogs.Always<TBaseClassSelect>(
+            [](TBaseClassSelect& window) { window.findChild<QPushButton*>("Button2")->click(); });
         ClickClass("Archmage");
         QCOMPARE(Character().Classes.Count(), 2);
 
         QStringList offered;
-        TBaseClassSelect::FTestDriver = [&](TBaseClassSelect& window) {
+        Session().Dialogs.Always<TBaseClassSelect>([&](TBaseClassSelect& window) {
             QCOMPARE(window.windowTitle(), QString("BaseClassSelect"));
             auto* list = window.findChild<QListWidget*>("ParameterList");
             for (int i = 0; i < list->count(); ++i)
                 offered << list->item(i)->text();
             QCOMPARE(list->currentRow(), 0);
             window.findChild<QPushButton*>("Button1")->click();
-        };
+        });
         ClickClass("Archmage");
         QCOMPARE(offered, QStringList{"Wizard"});
         QCOMPARE(Character().Classes.Count(), 3);
@@ -305,7 +300,7 @@ private slots:
 
         // The campaign's last class is never drawn.
         FUi.DefaultAnswer = Answer::Cancel;
-        TBaseClassSelect::FTestDriver = [](TBaseClassSelect& window) { window.reject(); };
+        Session().Dialogs.Always<TBaseClassSelect>([](TBaseClassSelect& window) { window.reject(); });
         for (int i = 0; i < 60; ++i)
             Find<QToolButton>(Page, "SpeedButton10")->click();
         QCOMPARE(Character().EffectiveLevel(), 20);
@@ -320,20 +315,20 @@ private slots:
         emit gender->activated(1);
         const std::string before = Character().GetName();
         int kind = -1;
-        TRandomName::FTestDriver = [&](TRandomName& window) {
+        Session().Dialogs.Always<TRandomName>([&](TRandomName& window) {
             kind = window.findChild<QComboBox*>("ComboBox1")->currentIndex();
             window.reject();
-        };
+        });
         Find<QToolButton>(Page, "SpeedButton7")->click();
         QCOMPARE(kind, 1);
         QCOMPARE(Character().GetName(), before);
 
         QString picked;
-        TRandomName::FTestDriver = [&](TRandomName& window) {
+        Session().Dialogs.Always<TRandomName>([&](TRandomName& window) {
             QLabel* label = window.NameLabel(2, 5);
             picked = label->text();
             QTest::mouseClick(label, Qt::LeftButton);
-        };
+        });
         Find<QToolButton>(Page, "SpeedButton7")->click();
         QVERIFY(!picked.isEmpty());
         QCOMPARE(QString::fromStdString(Character().GetName()), picked);
@@ -354,9 +349,6 @@ private:
     }
 };
 
-int RunDefaultPageTests(int argc, char** argv) {
-    DefaultPageTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VESSMARK_GUI_TEST(DefaultPageTest);
 
 #include "DefaultPageTest.moc"

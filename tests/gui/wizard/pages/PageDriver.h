@@ -9,7 +9,8 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "gui/dialogs/PickDialogs.h"
+#include "gui/dialogs/CustomSkill.h"
+#include "gui/dialogs/ParameterSelect.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/Wizard.h"
 #include "gui/wizard/pages/RowClicks.h"

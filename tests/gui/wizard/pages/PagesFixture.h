@@ -20,18 +20,11 @@
 #include "model/Random.h"
 #include "model/UserInterface.h"
 #include "support/Campaign.h"
+#include "support/gui/GuiSession.h"
 
-// Makes a program folder inside `temp`, with settings beside it, whose default campaign
-// `writeCampaign` writes; returns the folder.
-inline std::filesystem::path
-SetUpTestProgram(const QTemporaryDir& temp,
-                 const std::function<void(const std::filesystem::path&)>& writeCampaign) {
-    const std::filesystem::path program = std::filesystem::path(temp.path().toStdString()) / "program";
-    std::filesystem::create_directories(program / "campaigns");
-    writeCampaign(program / "campaigns" / "corerules.vw3");
-    SetProgramFolder(program);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path() + "/settings");
-    return program;
+// Copies the shipped core rules campaign (as the build made it) into a test's program folder.
+inline void CopyCoreRules(const std::filesystem::path& file) {
+    std::filesystem::copy_file(VESSMARK_CORERULES, file, std::filesystem::copy_options::overwrite_existing);
 }
 
 // The real main window over a small campaign written into a program folder of its own: Human and
@@ -40,29 +33,17 @@ SetUpTestProgram(const QTemporaryDir& temp,
 // Chaotic (no lawful alignment) and, last, Zealot.
 class TPagesFixture {
 public:
-    void SetUpProgram() {
-        QVERIFY(FTemp.isValid());
-        FProgram = SetUpTestProgram(FTemp, WriteCampaign);
-    }
-    void TearDownProgram() { SetProgramFolder({}); }
+    void SetUpProgram() { FProgram = Session().MakeProgram("pages", WriteCampaign); }
+    void TearDownProgram() {}
 
+    // Every global reset, the preview window kept closed.
     void ResetGlobals() {
-        FUi = TScriptedUserInterface();
-        SetUserInterface(&FUi);
-        FDialogs = TScriptedFileDialogs();
-        SetFileDialogs(&FDialogs);
-        QSettings("Vessmark3e").clear();
-        QSettings("Vessmark3e").setValue("CharPreview", false);
-        QSettings("Vessmark3e").setValue("CharPreviewX", 0);
-        QSettings("Vessmark3e").setValue("CharPreviewY", 0);
-        ShowUnmetRequirement("");
-        SuppressRequirementHint = false;
+        Session().Reset(FProgram);
+        Session().NoPreview();
     }
     void Stop() {
         FMain.reset();
         FWorld.reset();
-        SetUserInterface(nullptr);
-        SetFileDialogs(nullptr);
     }
 
     void Start() {
@@ -97,10 +78,9 @@ public:
         return widget;
     }
 
-    QTemporaryDir FTemp;
     std::filesystem::path FProgram;
-    TScriptedUserInterface FUi;
-    TScriptedFileDialogs FDialogs;
+    TScriptedUserInterface& FUi = Session().Ui;
+    TScriptedFileDialogs& FDialogs = Session().Files;
     std::unique_ptr<TWorld> FWorld;
     std::unique_ptr<TMain> FMain;
 

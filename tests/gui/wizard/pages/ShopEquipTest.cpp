@@ -17,9 +17,9 @@
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
+#include "gui/dialogs/EditMoney.h"
 #include "gui/tools/Labratory.h"
 #include "gui/widgets/DNDListBox.h"
-#include "gui/wizard/EditMoney.h"
 #include "gui/wizard/Main.h"
 #include "gui/wizard/pages/ItemListDriver.h"
 #include "gui/wizard/pages/PagesFixture.h"
@@ -28,6 +28,7 @@
 #include "model/UserInterface.h"
 #include "model/Weapons.h"
 #include "support/Campaign.h"
+#include "support/gui/GuiSession.h"
 
 using namespace testcampaign;
 using itemlists::IndexOf;
@@ -84,28 +85,17 @@ void WriteCampaign(const std::filesystem::path& file) {
 class ShopEquipTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(FTemp.isValid());
-        FProgram = SetUpTestProgram(FTemp, WriteCampaign);
-    }
-    void cleanupTestCase() { SetProgramFolder({}); }
+    void initTestCase() { FProgram = Session().MakeProgram("shop", WriteCampaign); }
 
     void init() {
-        FUi = TScriptedUserInterface();
-        SetUserInterface(&FUi);
-        QSettings("Vessmark3e").clear();
-        QSettings("Vessmark3e").setValue("CharPreview", false);
-        ShowUnmetRequirement("");
-        SuppressRequirementHint = false;
+        Session().Reset(FProgram);
+        Session().NoPreview();
         Start();
     }
     void cleanup() {
-        TLabratory::FTestDriver = nullptr;
-        TEditMoney::FTestDriver = nullptr;
         FMain->Character().Modified = false;
         FMain.reset();
         FWorld.reset();
-        SetUserInterface(nullptr);
     }
 
     void shopOffersWeaponsAtTheChosenSize_data() {
@@ -200,7 +190,7 @@ private slots:
         OpenShop();
         Money().Clear();
         int focused = -1;
-        TEditMoney::FTestDriver = [&focused](TEditMoney& dialog) {
+        Session().Dialogs.Always<TEditMoney>([&focused](TEditMoney& dialog) {
             QCOMPARE(dialog.windowTitle(), QString("Edit Money"));
             for (int i = 0; i < 4; ++i)
                 if (dialog.focusWidget() == dialog.findChild<QLineEdit*>(QString("Edit%1").arg(i + 1)))
@@ -210,7 +200,7 @@ private slots:
             dialog.findChild<QLineEdit*>("Edit3")->setText("lots");
             dialog.findChild<QLineEdit*>("Edit4")->setText("12");
             dialog.findChild<QPushButton*>("Button1")->click();
-        };
+        });
         Shop()->findChild<QPushButton*>("Button7")->click(); // "GP": tag 2, the gold field
         QCOMPARE(focused, 2);
         QCOMPARE(Money().Platinum, 3);
@@ -231,10 +221,10 @@ private slots:
         Money().Gold = 2400;
         QVERIFY(OpenBuyMenu("Longsword"));
         QVERIFY(Find<QAction>("ImproveEnhantitem1")->isEnabled());
-        TLabratory::FTestDriver = [](TLabratory& lab) {
+        Session().Dialogs.Always<TLabratory>([](TLabratory& lab) {
             lab.findChild<QComboBox*>("WeaponEnchantment")->setCurrentIndex(2);
             lab.findChild<QPushButton*>("Button1")->click();
-        };
+        });
         Trigger("ImproveEnhantitem1");
         TDNDItem* bought = Character().Inventory.Last();
         QCOMPARE(bought->GetName(), std::string("Longsword +1"));
@@ -244,10 +234,10 @@ private slots:
 
         // Cancelled: nothing bought, nothing paid; the laboratory's "Buy for free" comes back.
         const int count = Character().Inventory.Count();
-        TLabratory::FTestDriver = [](TLabratory& lab) {
+        Session().Dialogs.Always<TLabratory>([](TLabratory& lab) {
             lab.findChild<QCheckBox*>("BuyForFree")->setChecked(true);
             lab.findChild<QPushButton*>("Button2")->click();
-        };
+        });
         QVERIFY(OpenBuyMenu("Longsword"));
         Trigger("ImproveEnhantitem1");
         QCOMPARE(Character().Inventory.Count(), count);
@@ -442,12 +432,11 @@ private:
         Trigger(grip);
     }
 
-    QTemporaryDir FTemp;
     std::filesystem::path FProgram;
-    TScriptedUserInterface FUi;
+    TScriptedUserInterface& FUi = Session().Ui;
     std::unique_ptr<TWorld> FWorld;
     std::unique_ptr<TMain> FMain;
 };
 
-QTEST_MAIN(ShopEquipTest)
+VESSMARK_GUI_TEST(ShopEquipTest);
 #include "ShopEquipTest.moc"

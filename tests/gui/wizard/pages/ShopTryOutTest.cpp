@@ -9,17 +9,13 @@
 #include <QtTest>
 
 #include "engine/Shop.h"
+#include "gui/dialogs/EditMoney.h"
 #include "gui/tools/Labratory.h"
-#include "gui/wizard/EditMoney.h"
 #include "gui/wizard/pages/ItemListDriver.h"
 #include "gui/wizard/pages/PagesFixture.h"
+#include "support/gui/GuiSession.h"
 
 namespace {
-// Copies the shipped campaign into the test's program folder.
-void CopyCoreRules(const std::filesystem::path& file) {
-    std::filesystem::copy_file(VESSMARK_CORERULES, file, std::filesystem::copy_options::overwrite_existing);
-}
-
 // What the pages and the character file say about a character's fighting numbers.
 struct TFightingNumbers {
     int32_t ArmorClass, Speed, LightLoad, MediumLoad, HeavyLoad;
@@ -53,21 +49,13 @@ char* toString(const TFightingNumbers& n) {
 class ShopTryOutTest : public QObject, public TPagesFixture {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(FTemp.isValid());
-        FProgram = SetUpTestProgram(FTemp, CopyCoreRules);
-    }
-    void cleanupTestCase() { TearDownProgram(); }
+    void initTestCase() { FProgram = Session().MakeProgram("shoptryout", CopyCoreRules); }
     void init() {
         ResetGlobals();
         Start();
         FMain->findChild<QAction*>("ShowCharacterPreview")->trigger();
     }
-    void cleanup() {
-        TLabratory::FTestDriver = nullptr;
-        TEditMoney::FTestDriver = nullptr;
-        Stop();
-    }
+    void cleanup() { Stop(); }
 
     // A human fighter of level 4 in full plate with a heavy steel shield and a +1 longsword ordered
     // from the laboratory.
@@ -83,11 +71,11 @@ private slots:
         Buy("Shield, heavy steel");
         Choose("ShopPage", "ItemType", 0);
         QString price;
-        TLabratory::FTestDriver = [&price](TLabratory& lab) {
+        Session().Dialogs.Always<TLabratory>([&price](TLabratory& lab) {
             lab.findChild<QComboBox*>("WeaponEnchantment")->setCurrentIndex(2); // "+1 Weapon Bonus"
             price = lab.findChild<QLineEdit*>("Gold")->text();
             lab.findChild<QPushButton*>("Button1")->click();
-        };
+        });
         ClickRow(List("ShopPage", "AvailableItems"), "Longsword");
         itemlists::Trigger(Find<QAction>("ShopPage", "ImproveEnhantitem1"));
         QCOMPARE(price, QString("2315")); // 15 + masterwork 300 + 2000 for +1
@@ -193,13 +181,13 @@ private:
     }
     // The money dialog opened from the "GP" button, the gold field set and the others emptied.
     void EditGold(int gold) {
-        TEditMoney::FTestDriver = [gold](TEditMoney& dialog) {
+        Session().Dialogs.Always<TEditMoney>([gold](TEditMoney& dialog) {
             QCOMPARE(dialog.focusWidget(), dialog.findChild<QLineEdit*>("Edit3"));
             for (const char* field : {"Edit1", "Edit2", "Edit4"})
                 dialog.findChild<QLineEdit*>(field)->setText("0");
             dialog.findChild<QLineEdit*>("Edit3")->setText(QString::number(gold));
             dialog.findChild<QPushButton*>("Button1")->click();
-        };
+        });
         Find<QPushButton>("ShopPage", "Button7")->click();
         QCOMPARE(Coins(), QStringList({"0", QString::number(gold), "0", "0"}));
     }
@@ -225,5 +213,5 @@ private:
     }
 };
 
-QTEST_MAIN(ShopTryOutTest)
+VESSMARK_GUI_TEST(ShopTryOutTest);
 #include "ShopTryOutTest.moc"

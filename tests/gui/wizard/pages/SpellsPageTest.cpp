@@ -20,6 +20,7 @@
 #include "model/Spells.h"
 #include "model/UserInterface.h"
 #include "support/Campaign.h"
+#include "support/gui/GuiSession.h"
 
 using Answer = TUserInterface::Answer;
 
@@ -86,18 +87,10 @@ QStringList Entries(const QComboBox* box) {
 class SpellsPageTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY(FTemp.isValid());
-        FProgram = SetUpTestProgram(FTemp, WriteCampaign);
-    }
-    void cleanupTestCase() { SetProgramFolder({}); }
+    void initTestCase() { FProgram = Session().MakeProgram("spells", WriteCampaign); }
     void init() {
-        FUi = TScriptedUserInterface();
-        SetUserInterface(&FUi);
-        QSettings("Vessmark3e").clear();
-        QSettings("Vessmark3e").setValue("CharPreview", false);
-        ShowUnmetRequirement("");
-        Random::Seed(7);
+        Session().Reset(FProgram);
+        Session().NoPreview();
         FWorld = std::make_unique<TWorld>();
         FMain = std::make_unique<TMain>(*FWorld);
         FMain->show();
@@ -107,7 +100,6 @@ private slots:
         FMain->Character().Modified = false;
         FMain.reset();
         FWorld.reset();
-        SetUserInterface(nullptr);
     }
 
     void controlsCarryTheirHints_data() {
@@ -352,12 +344,11 @@ private:
         return widget;
     }
 
-    QTemporaryDir FTemp;
     std::filesystem::path FProgram;
-    TScriptedUserInterface FUi;
+    TScriptedUserInterface& FUi = Session().Ui;
     std::unique_ptr<TWorld> FWorld;
     std::unique_ptr<TMain> FMain;
 };
 
-QTEST_MAIN(SpellsPageTest)
+VESSMARK_GUI_TEST(SpellsPageTest);
 #include "SpellsPageTest.moc"

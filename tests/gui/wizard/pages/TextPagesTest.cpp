@@ -18,36 +18,25 @@
 #include "model/Random.h"
 #include "model/UserInterface.h"
 #include "support/Campaign.h"
+#include "support/gui/GuiSession.h"
 #include "tools/History.h"
 
 class TextPagesTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY(FTemp.isValid());
-        FProgram = std::filesystem::path(FTemp.path().toStdString()) / "program";
-        std::filesystem::create_directories(FProgram / "campaigns");
-        TWorld w;
-        w.CampaignName = "Texts";
-        testcampaign::AddRace(w, "Human");
-        w.FindOrCreateSkill("Tumble");
-        testcampaign::AddClass(w, "Fighter", 10, testcampaign::Bab::Full, testcampaign::GoodFort, 2);
-        w.SaveToFile(FProgram / "campaigns" / "corerules.vw3");
-        std::filesystem::copy(std::filesystem::path(VESSMARK_DATA_DIR) / "templates", FProgram / "templates",
-                              std::filesystem::copy_options::recursive);
-        SetProgramFolder(FProgram);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FTemp.path() + "/settings");
+        FProgram = Session().MakeProgram("texts", [](const std::filesystem::path& file) {
+            TWorld w;
+            w.CampaignName = "Texts";
+            testcampaign::AddRace(w, "Human");
+            w.FindOrCreateSkill("Tumble");
+            testcampaign::AddClass(w, "Fighter", 10, testcampaign::Bab::Full, testcampaign::GoodFort, 2);
+            w.SaveToFile(file);
+        });
     }
-    void cleanupTestCase() { SetProgramFolder({}); }
     void init() {
-        FUi = TScriptedUserInterface();
-        SetUserInterface(&FUi);
-        FDialogs = TScriptedFileDialogs();
-        SetFileDialogs(&FDialogs);
-        QSettings("Vessmark3e").clear();
-        QSettings("Vessmark3e").setValue("CharPreview", false);
-        ShowUnmetRequirement("");
-        Random::Seed(7);
+        Session().Reset(FProgram);
+        Session().NoPreview();
         FWorld = std::make_unique<TWorld>();
         FMain = std::make_unique<TMain>(*FWorld);
         FMain->show();
@@ -57,8 +46,6 @@ private slots:
         FMain->Character().Modified = false;
         FMain.reset();
         FWorld.reset();
-        SetUserInterface(nullptr);
-        SetFileDialogs(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(FProgram / "characters", ignored);
     }
@@ -217,13 +204,12 @@ private:
         return widget;
     }
 
-    QTemporaryDir FTemp;
     std::filesystem::path FProgram;
-    TScriptedUserInterface FUi;
-    TScriptedFileDialogs FDialogs;
+    TScriptedUserInterface& FUi = Session().Ui;
+    TScriptedFileDialogs& FDialogs = Session().Files;
     std::unique_ptr<TWorld> FWorld;
     std::unique_ptr<TMain> FMain;
 };
 
-QTEST_MAIN(TextPagesTest)
+VESSMARK_GUI_TEST(TextPagesTest);
 #include "TextPagesTest.moc"

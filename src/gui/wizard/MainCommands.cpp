@@ -1,0 +1,264 @@
+// The main window's menu commands: character files, the sheet, the preview window and the tools.
+#include "gui/wizard/Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QScreen>
+#include <QUrl>
+#include <algorithm>
+
+#include "campaign/World.h"
+#include "engine/Character.h"
+#include "engine/LoadResult.h"
+#include "engine/ProgramFolders.h"
+#include "gui/common/AnsiText.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/output/SheetSaving.h"
+#include "gui/tools/DiceRolls.h"
+#include "gui/wizard/About.h"
+#include "gui/wizard/pages/AbilitiesPage.h"
+#include "gui/wizard/pages/DefaultPage.h"
+#include "gui/wizard/pages/MagicPage.h"
+#include "gui/wizard/pages/SpellsPage.h"
+#include "gui/wizard/pages/TextPage.h"
+#include "model/Classes.h"
+#include "model/UserInterface.h"
+#include "output/HTMLCharacterSheet.h"
+
+namespace {
+const char* const CharacterFilter = "Vessmark Character(*.vm5)";
+const char* const CampaignFilter = "Vessmark Campaign World(*.vw3)";
+
+QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+std::filesystem::path ToPath(const QString& text) { return std::filesystem::path(text.toStdString()); }
+
+// Shows the hourglass while it lives, after letting pending window events run.
+struct THourglass {
+    THourglass() {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QApplication::processEvents();
+    }
+    ~THourglass() { QApplication::restoreOverrideCursor(); }
+    THourglass(const THourglass&) = delete;
+    THourglass& operator=(const THourglass&) = delete;
+};
+} // namespace
+
+// ---- Files
+
+void TMain::Panel2Click() {
+    TFileDialogRequest request;
+    request.Folder = PathText(CampaignsFolder());
+    request.Filter = CampaignFilter;
+    request.DefaultSuffix = "vw3";
+    const std::optional<QString> file = FileDialogs().OpenFileName(this, request);
+    if (!file) return;
+    if (!UserInterface().AskWarningOkCancel(
+            "This will clear the current character. Do you wish to load this campaign setting?"))
+        return;
+    THourglass hourglass;
+    // A campaign that fails to load leaves the campaign and the character as they were.
+    if (!LoadCampaignFile(ToPath(*file))) return;
+    FDefaultPage->FillRaces();
+    FMagicPage->FillDomainBoxes();
+    ResetCharacter();
+    FDefaultPage->FillRaces();
+}
+
+void TMain::NewCharacter1Click() {
+    if (!FCharacter->Modified) return;
+    if (UserInterface().AskWarningOkCancel(
+            "Are you sure you want to create a new character? (This will destroy your current character)"))
+        ResetCharacter();
+}
+
+void TMain::LoadCharacter1Click() {
+    TFileDialogRequest request;
+    request.Folder = PathText(ProgramFolder() / "characters");
+    request.Filter = CharacterFilter;
+    request.DefaultSuffix = "vm5";
+    const std::optional<QString> file = FileDialogs().OpenFileName(this, request);
+    if (!file) return;
+    THourglass hourglass;
+    // Read first: a file that fails leaves the open character and campaign as they were.
+    FUpdating = true;
+    const TLoadResult result = LoadCharacter(*FCharacter, ToPath(*file));
+    FUpdating = false;
+    if (!result.Loaded) {
+        UserInterface().ShowMessage("Cannot load the character " + file->toStdString() + ": " +
+                                    result.Message);
+        return;
+    }
+    for (const std::string& warning : result.Warnings)
+        UserInterface().ShowMessage(warning);
+    // The character may have brought another campaign with it.
+    FMagicPage->FillDomainBoxes();
+    ResetControls();
+    SelectPage(PageDefault);
+    for (TTextPage* page : FTextPages)
+        page->ShowText();
+    UpdateAll();
+    FillClassSelector();
+    FDefaultPage->FillRaces();
+    UpdateAll();
+    FSpellsPage->UpdateSpellsPage();
+    FMagicPage->ShowDomains();
+    FMagicPage->ShowSpecialization();
+    FFileName = *file;
+    UpdateAll();
+    FAbilitiesPage->HideAssignPanels();
+}
+
+bool TMain::WriteCharacter(const QString& file) {
+    try {
+        FCharacter->SaveToFile(ToPath(file));
+        return true;
+    } catch (const std::exception& e) {
+        // The stream's error names the file and the reason.
+        UserInterface().ShowMessage(e.what());
+        return false;
+    }
+}
+
+void TMain::SaveCharacter1Click() {
+    FSaveFailed = false;
+    if (FFileName.isEmpty()) return SaveAs1Click();
+    FSaveFailed = !WriteCharacter(FFileName);
+}
+
+void TMain::SaveAs1Click() {
+    const std::string campaign = FileNamePart(FWorld.FileName);
+    FCharacter->CampaignFile = campaign.empty() ? std::string() : (ProgramFolder() / campaign).string();
+    TFileDialogRequest request;
+    request.Save = true;
+    request.Folder = PathText(ProgramFolder() / "characters");
+    request.Filter = CharacterFilter;
+    request.DefaultSuffix = "vm5";
+    FSaveCancelled = false;
+    FSaveFailed = false;
+    if (!FCharacter->GetName().empty()) request.Proposed = FromAnsi(FCharacter->GetName()) + ".vm5";
+    if (!FFileName.isEmpty()) request.Proposed = FFileName;
+    std::optional<QString> file = FileDialogs().SaveFileName(this, request);
+    if (!file) {
+        FSaveCancelled = true;
+        return;
+    }
+    // The dialog may hand back a name without the extension.
+    if (QFileInfo(*file).suffix().isEmpty()) *file += ".vm5";
+    std::error_code ec;
+    if (std::filesystem::exists(ToPath(*file), ec) &&
+        UserInterface().AskYesNoCancel("This file already exists. overwrite?") !=
+            TUserInterface::Answer::Yes) {
+        // Not saved, as when the dialog is cancelled: closing the program must not lose the character.
+        FSaveCancelled = true;
+        return;
+    }
+    if (!WriteCharacter(*file)) {
+        FSaveFailed = true;
+        return;
+    }
+    FFileName = *file;
+}
+
+void TMain::closeEvent(QCloseEvent* event) {
+    SaveSettings();
+    if (!FCharacter->Modified) return event->accept();
+    switch (UserInterface().AskYesNoCancel("Do you want to save your character before exiting?")) {
+    case TUserInterface::Answer::No:
+        return event->accept();
+    case TUserInterface::Answer::Yes:
+        SaveAs1Click();
+        // A failed write keeps the window open, so the character is not lost.
+        if (FSaveCancelled || FSaveFailed) return event->ignore();
+        return event->accept();
+    default:
+        return event->ignore();
+    }
+}
+
+// ---- Other commands
+
+void TMain::HTMLCharactersheet1Click() {
+    if (const std::string refusal = SheetRefusal(*FCharacter); !refusal.empty())
+        return UserInterface().ShowMessage(refusal);
+    for (int32_t i = 0; i < FCharacter->Classes.Count(); ++i)
+        FSpellsPage->FillClassSpellbook(*FCharacter->Classes[i]);
+    SaveCharacterSheet(this, *FCharacter);
+}
+
+void TMain::ShowPreview(bool visible) {
+    FShowCharacterPreview->setChecked(visible);
+    if (!visible) {
+        TPreview* preview = FPreview;
+        FPreview = nullptr;
+        if (preview) {
+            preview->OnClosed = nullptr;
+            preview->close();
+            preview->deleteLater();
+        }
+        return;
+    }
+    if (!FPreview) {
+        FPreview = new TPreview(this);
+        FPreview->OnClosed = [this](int left, int top) {
+            FPreviewLeft = left;
+            FPreviewTop = top;
+            ShowPreview(false);
+        };
+    }
+    QPoint place(FPreviewLeft, FPreviewTop);
+    if (place.y() == 0) place.setY(y() + 64);
+    if (place.x() == 0) place.setX(x() + 64);
+    FPreview->UpdateFrom(*FCharacter);
+    FPreview->move(place);
+    FPreview->show();
+    // Placed once more now that it has its frame.
+    FPreview->move(PlaceOnScreen(place));
+}
+
+// Below a tall window on a small screen, or remembered from another screen layout, the preview
+// can open partly out of sight: then it goes beside the main window if it fits there. One whose
+// title bar is out of sight cannot be dragged back, so it is pulled onto the screen.
+QPoint TMain::PlaceOnScreen(QPoint place) const {
+    const QScreen* shown = screen();
+    if (!shown) return place;
+    const QRect room = shown->availableGeometry();
+    const QSize size = FPreview->frameGeometry().size();
+    if (room.contains(QRect(place, size))) return place;
+    const QRect main = frameGeometry();
+    for (const QPoint beside :
+         {QPoint(main.right() + 1, main.top()), QPoint(main.left() - size.width(), main.top())})
+        if (room.contains(QRect(beside, size))) return beside;
+    if (room.contains(QRect(place, QSize(std::min(size.width(), 100), 30)))) return place;
+    return {std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())),
+            std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()))};
+}
+
+void TMain::ShowCharacterPreviewClick() {
+    // The action has toggled its own check mark already.
+    const bool visible = FShowCharacterPreview->isChecked();
+    if (!visible && FPreview) {
+        FPreviewLeft = FPreview->x();
+        FPreviewTop = FPreview->y();
+    }
+    ShowPreview(visible);
+}
+
+void TMain::Customize1Click() {
+    UserInterface().ShowMessage("The campaign editor is not part of this version yet.");
+}
+
+void TMain::DiceRoller1Click() { TDiceRolls::Open(this); }
+
+void TMain::Help1Click() {
+    const std::filesystem::path manual = ProgramFolder() / "help" / "index.html";
+    std::error_code ec;
+    if (!std::filesystem::exists(manual, ec) ||
+        !QDesktopServices::openUrl(QUrl::fromLocalFile(PathText(manual))))
+        UserInterface().ShowMessage("Cannot open the manual " + manual.string() + ".");
+}
+
+void TMain::About1Click() { TAbout::Run(this); }
