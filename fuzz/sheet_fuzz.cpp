@@ -4,39 +4,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "campaign/CampaignText.h"
 #include "campaign/World.h"
 #include "engine/ProgramFolders.h"
+#include "fuzz/FuzzCampaign.h"
 #include "fuzz/SheetPath.h"
-#include "model/UserInterface.h"
 
 namespace {
-// Messages are dropped: collecting them would grow without bound over a long run.
-class TSilentUserInterface : public TUserInterface {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool AskOkCancel(const std::string&) override { return true; }
-    Answer AskYesNoCancel(const std::string&) override { return Answer::Yes; }
-};
 TSilentUserInterface GSilent;
-
-std::filesystem::path GCampaignFile;
-std::unique_ptr<TWorld> GWorld;
-
-void LoadCampaign() {
-    GWorld = std::make_unique<TWorld>();
-    if (!GWorld->LoadFromFile(GCampaignFile)) std::abort();
-}
-
-// A load that met names the campaign lacks adds them; only then is the campaign read again.
-size_t Objects(const TWorld& w) {
-    return static_cast<size_t>(w.Races.Count() + w.Classes.Count() + w.Skills.Count() + w.Feats.Count() +
-                               w.Languages.Count() + w.Spells.Count() + w.Domains.Count() +
-                               w.Weapons.Count() + w.Items.Count());
-}
+TFuzzCampaign GCampaign;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -48,18 +27,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                           false)
              .empty())
         std::abort();
-    GCampaignFile = dir / "corerules.vw3";
-    corerules.SaveToFile(GCampaignFile);
+    GCampaign.File = dir / "corerules.vw3";
+    corerules.SaveToFile(GCampaign.File);
     SetCampaignsFolder(dir);
     SetUserInterface(&GSilent);
-    LoadCampaign();
+    GCampaign.Load();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const size_t before = Objects(*GWorld);
-    RunSheetPath(*GWorld, std::string(reinterpret_cast<const char*>(data), size),
+    const std::vector<const void*> before = Snapshot(*GCampaign.World);
+    RunSheetPath(*GCampaign.World, std::string(reinterpret_cast<const char*>(data), size),
                  std::filesystem::path(VESSMARK_DATA_DIR) / "templates" / "generic");
-    if (Objects(*GWorld) != before) LoadCampaign();
+    // A load that met names the campaign lacks added them: start the next input from the file.
+    if (Snapshot(*GCampaign.World) != before) GCampaign.Load();
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "model/Skills.h"
 #include "model/Spells.h"
 #include "model/Weapons.h"
+#include "support/CoreRulesSuite.h"
 
 namespace {
 
@@ -27,19 +28,7 @@ std::string Lower(std::string s) {
     return s;
 }
 
-class CoreRules : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        World = new TWorld();
-        ASSERT_TRUE(World->LoadFromFile(VESSMARK_CORERULES));
-    }
-    static void TearDownTestSuite() {
-        delete World;
-        World = nullptr;
-    }
-    static TWorld* World;
-};
-TWorld* CoreRules::World = nullptr;
+class CoreRules : public TCoreRulesSuite {};
 
 TEST_F(CoreRules, HoldsEveryListAndNothingMade) {
     // A name that no list defines would have been added as an empty object, so exact counts also

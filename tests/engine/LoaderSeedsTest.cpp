@@ -12,16 +12,9 @@
 #include "model/UserInterface.h"
 #include "persistence/DNDException.h"
 #include "persistence/DNDStream.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-std::string Saved(TWorld& world) {
-    TDNDStream out;
-    world.SaveToStream(out);
-    return out.Bytes();
-}
-} // namespace
 
 TEST(LoaderSeeds, EveryFileLoadsOrFailsWithTheStreamsError) {
     const fs::path folder = fs::path(VESSMARK_TEST_DATA) / "loaders";

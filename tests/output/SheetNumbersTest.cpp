@@ -19,6 +19,7 @@
 #include "model/Skills.h"
 #include "model/Spells.h"
 #include "output/HTMLCharacterSheet.h"
+#include "support/CoreRulesSuite.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -45,18 +46,8 @@ std::string Trimmed(const std::string& text) {
     return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-class SheetNumbers : public ::testing::Test {
+class SheetNumbers : public TCoreRulesSuite {
 protected:
-    static void SetUpTestSuite() {
-        World = new TWorld();
-        ASSERT_TRUE(World->LoadFromFile(VESSMARK_CORERULES));
-    }
-    static void TearDownTestSuite() {
-        delete World;
-        World = nullptr;
-    }
-    static TWorld* World;
-
     SheetNumbers() : folder("sheet_numbers") {
         std::string basic;
         for (const std::string& name : CharacterPlaceholders())
@@ -148,7 +139,6 @@ protected:
     TTempFolder folder;
     TCharacter c{*World};
 };
-TWorld* SheetNumbers::World = nullptr;
 
 struct TExpected {
     const char* Name;
@@ -188,10 +178,7 @@ TEST_F(SheetNumbers, FighterRogueInArmourWithShieldAndTwoWeapons) {
     Ranks(rogue, "Bluff", 5);
     Ranks(fighter, "Intimidate", 4);
     Ranks(fighter, "Spot", 3); // cross-class for a fighter: three points buy one and a half ranks
-    c.Money.Platinum = 2;
-    c.Money.Gold = 35;
-    c.Money.Silver = 4;
-    c.Money.Copper = 9;
+    c.Money = Coins(2, 35, 4, 9);
 
     // clang-format off
     Check(Sheet(), {
@@ -254,8 +241,7 @@ TEST_F(SheetNumbers, WizardWithSpellsAndADoubleWeapon) {
     for (const auto& [spell, level] : {std::pair{"Light", 0}, std::pair{"Magic Missile", 1},
                                        std::pair{"Mage Armor", 1}, std::pair{"Fireball", 3}})
         c.LearnSpell(wizard->BaseClass, World->FindSpell(spell), level);
-    c.Money.Gold = 12;
-    c.Money.Copper = 3;
+    c.Money = Coins(0, 12, 0, 3);
 
     // clang-format off
     Check(Sheet(), {
