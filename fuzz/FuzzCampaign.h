@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "campaign/World.h"
+#include "engine/ProgramFolders.h"
 #include "model/Classes.h"
 #include "model/UserInterface.h"
 
@@ -41,6 +42,19 @@ struct TFuzzCampaign {
     std::filesystem::path File;
     std::unique_ptr<TWorld> World;
 
+    // Saves `campaign` as corerules.vw3 in a campaigns folder of the run's own, `folder` in the
+    // temporary folder, which the character files' campaign names then resolve to; drops the
+    // rules' messages and reads the campaign.
+    void Start(TWorld& campaign, const char* folder) {
+        const auto dir = std::filesystem::temp_directory_path() / folder;
+        std::filesystem::create_directories(dir);
+        File = dir / "corerules.vw3";
+        campaign.SaveToFile(File);
+        SetCampaignsFolder(dir);
+        static TSilentUserInterface silent;
+        SetUserInterface(&silent);
+        Load();
+    }
     void Load() {
         World = std::make_unique<TWorld>();
         if (!World->LoadFromFile(File)) std::abort();

@@ -13,31 +13,23 @@
 
 #include "campaign/World.h"
 #include "engine/Character.h"
-#include "engine/ProgramFolders.h"
 #include "fuzz/FuzzCampaign.h"
 #include "persistence/DNDException.h"
 #include "persistence/DNDStream.h"
 
 namespace {
-TSilentUserInterface GSilent;
 TFuzzCampaign GCampaign;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Character files name their campaign; give them a small one in a folder of their own.
-    auto dir = std::filesystem::temp_directory_path() / "vessmark_character_fuzz";
-    std::filesystem::create_directories(dir);
+    // Character files name their campaign; give them a small one.
     TWorld small;
     small.FindOrCreateRace("Elf");
     small.FindOrCreateClass("Wizard");
     small.FindOrCreateFeat("Dodge");
     small.FindOrCreateSkill("Spellcraft");
     small.FindOrCreateSpell("Fireball");
-    GCampaign.File = dir / "corerules.vw3";
-    small.SaveToFile(GCampaign.File);
-    SetCampaignsFolder(dir);
-    SetUserInterface(&GSilent);
-    GCampaign.Load();
+    GCampaign.Start(small, "vessmark_character_fuzz");
     return 0;
 }
 

@@ -9,29 +9,21 @@
 
 #include "campaign/CampaignText.h"
 #include "campaign/World.h"
-#include "engine/ProgramFolders.h"
 #include "fuzz/FuzzCampaign.h"
 #include "fuzz/SheetPath.h"
 
 namespace {
-TSilentUserInterface GSilent;
 TFuzzCampaign GCampaign;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The core rules campaign, built from its JSON text into a campaigns folder of the run's own.
-    const auto dir = std::filesystem::temp_directory_path() / "vessmark_sheet_fuzz";
-    std::filesystem::create_directories(dir);
+    // The core rules campaign, built from its JSON text.
     TWorld corerules;
     if (!ReadCampaignText(std::filesystem::path(VESSMARK_DATA_DIR) / "campaigns" / "corerules", corerules,
                           false)
              .empty())
         std::abort();
-    GCampaign.File = dir / "corerules.vw3";
-    corerules.SaveToFile(GCampaign.File);
-    SetCampaignsFolder(dir);
-    SetUserInterface(&GSilent);
-    GCampaign.Load();
+    GCampaign.Start(corerules, "vessmark_sheet_fuzz");
     return 0;
 }
 
