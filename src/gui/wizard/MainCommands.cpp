@@ -184,8 +184,6 @@ void TMain::closeEvent(QCloseEvent* event) {
 void TMain::HTMLCharactersheet1Click() {
     if (const std::string refusal = SheetRefusal(*FCharacter); !refusal.empty())
         return UserInterface().ShowMessage(refusal);
-    for (int32_t i = 0; i < FCharacter->Classes.Count(); ++i)
-        FSpellsPage->FillClassSpellbook(*FCharacter->Classes[i]);
     SaveCharacterSheet(this, *FCharacter);
 }
 
