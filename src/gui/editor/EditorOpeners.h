@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+class TPrimalDNDObject;
+
+// Opens the editor of the object's kind on it, modally; false when that kind has no editor yet.
+bool OpenObjectEditor(QWidget* owner, TPrimalDNDObject& object);
