@@ -1,6 +1,7 @@
 // vessmark-cli: looks into campaign and character files without the windows, and turns a campaign
 // into a folder of JSON files and back. It writes files only when asked to: a character sheet, a
 // campaign's JSON folder, a campaign file.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -20,6 +21,7 @@
 #include "engine/ProgramFolders.h"
 #include "model/Classes.h"
 #include "model/Feats.h"
+#include "model/Spells.h"
 #include "model/UserInterface.h"
 #include "output/HTMLCharacterSheet.h"
 #include "persistence/CodePage.h"
@@ -189,15 +191,18 @@ template <class List> auto FindByName(const List& list, const std::string& name)
     return nullptr;
 }
 
+// What `character check` asks about: the action the wizard would take on a name.
+enum class TCheckAction { Class, Raise, Lower, Feat, BonusFeat, Spell };
+
 struct TCheckOptions {
-    std::string File, CampaignDir, ClassName, FeatName, Parameter, Editing;
-    bool IsClass = false; // else a feat
+    std::string File, CampaignDir, Name, Parameter, Editing;
+    TCheckAction Action = TCheckAction::Class;
     bool HasParameter = false;
     bool Decline = false;
 };
 
-// 0 when the wizard would allow the class level or feat, 1 when it refuses (the refusal as the user
-// sees it on stdout), 2 when the question cannot be answered (file, name or parameter).
+// 0 when the wizard would allow the action, 1 when it refuses (the refusal as the user sees it on
+// stdout), 2 when the question cannot be answered (file, name or parameter).
 int CharacterCheck(const TCheckOptions& o) {
     if (!o.CampaignDir.empty()) SetCampaignsFolder(o.CampaignDir);
     TWorld world; // outlives the character, which points into it
@@ -209,7 +214,11 @@ int CharacterCheck(const TCheckOptions& o) {
                              " named \"" + name + "\"");
         return 2;
     };
-    // The script's questions are answered OK, or Cancel when declined.
+    auto noClass = [&](const std::string& name) {
+        Complain(o.File, "the character has no class named \"" + name + "\"");
+        return 2;
+    };
+    // Questions are answered OK and Yes, or Cancel and No when declined.
     struct TAnswers {
         TScriptedUserInterface Ui;
         explicit TAnswers(bool decline) {
@@ -218,27 +227,46 @@ int CharacterCheck(const TCheckOptions& o) {
         }
         ~TAnswers() { SetUserInterface(nullptr); }
     } answers(o.Decline);
+    const std::string name = Utf8ToAnsi(o.Name);
+    const std::optional<std::string> parameter =
+        o.HasParameter ? std::optional<std::string>(Utf8ToAnsi(o.Parameter)) : std::nullopt;
     TCheckResult result;
     try {
-        if (o.IsClass) {
-            TBaseClass* cls = FindByName(world.Classes, Utf8ToAnsi(o.ClassName));
-            if (!cls) return unknown("class", o.ClassName);
+        // The wizard edits the first class after opening a character, unless told otherwise.
+        TTrainedClass* editing = character.Classes.IsEmpty() ? nullptr : character.Classes[0];
+        if (!o.Editing.empty() && !(editing = FindByName(character.Classes, Utf8ToAnsi(o.Editing))))
+            return noClass(o.Editing);
+        switch (o.Action) {
+        case TCheckAction::Class: {
+            TBaseClass* cls = FindByName(world.Classes, name);
+            if (!cls) return unknown("class", o.Name);
             result = CheckClassLevel(character, *cls);
-        } else {
-            TBaseFeat* feat = FindByName(world.Feats, Utf8ToAnsi(o.FeatName));
-            if (!feat) return unknown("feat", o.FeatName);
-            // The wizard edits the first class after opening a character, unless told otherwise.
-            TTrainedClass* editing = character.Classes.IsEmpty() ? nullptr : character.Classes[0];
-            if (!o.Editing.empty()) {
-                editing = FindByName(character.Classes, Utf8ToAnsi(o.Editing));
-                if (!editing) {
-                    Complain(o.File, "the character has no class named \"" + o.Editing + "\"");
-                    return 2;
-                }
-            }
-            result = CheckFeat(
-                character, *feat,
-                o.HasParameter ? std::optional<std::string>(Utf8ToAnsi(o.Parameter)) : std::nullopt, editing);
+            break;
+        }
+        case TCheckAction::Raise:
+        case TCheckAction::Lower: {
+            const TTrainedClass* cls = FindByName(character.Classes, name);
+            if (!cls) return noClass(o.Name);
+            result = o.Action == TCheckAction::Raise ? CheckRaiseClass(character, *cls)
+                                                     : CheckLowerClass(character, *cls);
+            break;
+        }
+        case TCheckAction::Feat:
+        case TCheckAction::BonusFeat: {
+            TBaseFeat* feat = FindByName(world.Feats, name);
+            if (!feat) return unknown("feat", o.Name);
+            result = o.Action == TCheckAction::Feat
+                         ? CheckFeat(character, *feat, parameter, editing)
+                         : CheckBonusFeat(character, *feat, parameter, editing,
+                                          editing ? BonusFeatEntry(*editing, *feat) : -1);
+            break;
+        }
+        case TCheckAction::Spell: {
+            const TBaseSpell* spell = FindByName(world.Spells, name);
+            if (!spell) return unknown("spell", o.Name);
+            result = CheckSpell(character, editing, *spell);
+            break;
+        }
         }
     } catch (const std::exception& e) {
         Complain(o.File, e.what());
@@ -304,29 +332,44 @@ int main(int argc, char** argv) {
     show->add_flag("--json", characterJson, "Print one JSON object");
 
     CLI::App* check = character->add_subcommand(
-        "check", "Whether the wizard would add a level of a class or take a feat: prints \"allowed\" and "
-                 "exits 0, or prints the refusal as the character would see it and exits 1; 2 for a file or "
-                 "name that cannot be checked");
+        "check",
+        "Whether the wizard would add or remove a class level, take a feat or learn a spell: prints "
+        "\"allowed\" and exits 0, or prints the refusal as the character would see it and exits 1; 2 for "
+        "a file or name that cannot be checked");
     TCheckOptions checkOptions;
     check->add_option("FILE", checkOptions.File, "Character file (.vm5)")->required();
     CLI::Option_group* what = check->add_option_group("what to check");
-    CLI::Option* classOption =
-        what->add_option("--class", checkOptions.ClassName, "Add a level of this class");
-    CLI::Option* featOption =
-        what->add_option("--feat", checkOptions.FeatName, "Take this feat as a general feat");
+    const std::pair<const char*, const char*> actions[] = {
+        {"--class", "Add a level of this class, as a click on it in the campaign's classes does"},
+        {"--raise", "Raise this class of the character with its up adjuster"},
+        {"--lower", "Lower this class of the character with its down adjuster (at level 1: remove it)"},
+        {"--feat", "Take this feat as a general feat"},
+        {"--bonus-feat", "Take this feat as a bonus feat of the class being edited (its first entry there)"},
+        {"--spell", "Learn this spell for the class being edited"},
+    };
+    std::vector<CLI::Option*> actionOptions;
+    for (const auto& [flag, help] : actions)
+        actionOptions.push_back(what->add_option(flag, checkOptions.Name, help));
     what->require_option(1);
+    CLI::Option* classOption = actionOptions[0];
+    CLI::Option* featOption = actionOptions[3];
+    CLI::Option* bonusFeatOption = actionOptions[4];
+    CLI::Option* spellOption = actionOptions[5];
     CLI::Option* parameterOption = check->add_option("--parameter", checkOptions.Parameter,
                                                      "The feat's parameter (a weapon, a skill, ...)");
-    parameterOption->needs(featOption);
-    check
-        ->add_option("--editing", checkOptions.Editing,
-                     "The character's class being edited, whose weapons a weapon proficiency feat offers "
-                     "(default: the first)")
-        ->needs(featOption);
-    check
-        ->add_flag("--decline", checkOptions.Decline,
-                   "Answer Cancel to a \"special\" line of the class's script")
-        ->needs(classOption);
+    CLI::Option* editingOption = check->add_option(
+        "--editing", checkOptions.Editing,
+        "The character's class being edited: whose weapons a weapon proficiency feat offers, whose "
+        "bonus feats are taken, which learns the spell (default: the first)");
+    CLI::Option* declineOption = check->add_flag(
+        "--decline", checkOptions.Decline,
+        "Answer Cancel to a \"special\" line of the class's script, No to the known-spell limit's question");
+    // Each of these goes with some of the actions only.
+    const std::pair<CLI::Option*, std::vector<CLI::Option*>> companions[] = {
+        {parameterOption, {featOption, bonusFeatOption}},
+        {editingOption, {featOption, bonusFeatOption, spellOption}},
+        {declineOption, {classOption, spellOption}},
+    };
     check->add_option("--campaign-dir", checkOptions.CampaignDir,
                       "Folder of the campaign files (default: campaigns beside the program)");
 
@@ -356,7 +399,19 @@ int main(int argc, char** argv) {
     if (show->parsed()) return CharacterShow(characterFile, campaignDir, characterJson);
     if (sheet->parsed()) return CharacterSheet(sheetOptions);
     if (check->parsed()) {
-        checkOptions.IsClass = classOption->count() > 0;
+        for (const auto& [option, actionsOf] : companions) {
+            if (!option->count()) continue;
+            if (std::none_of(actionsOf.begin(), actionsOf.end(),
+                             [](CLI::Option* a) { return a->count() > 0; })) {
+                std::string names;
+                for (CLI::Option* a : actionsOf)
+                    names += (names.empty() ? "" : " or ") + a->get_name();
+                std::cerr << Program << ": " << option->get_name() << " goes with " << names << " only\n";
+                return 2;
+            }
+        }
+        for (size_t i = 0; i < actionOptions.size(); ++i)
+            if (actionOptions[i]->count() > 0) checkOptions.Action = static_cast<TCheckAction>(i);
         checkOptions.HasParameter = parameterOption->count() > 0;
         return CharacterCheck(checkOptions);
     }

@@ -12,6 +12,7 @@
 #include "model/Hint.h"
 #include "model/Races.h"
 #include "model/Skills.h"
+#include "model/TextCase.h"
 
 TCharacter::TCharacter(TWorld& world) : FWorld(world) {
     Classes.OnChange = [this] { Changed(); };
@@ -72,6 +73,8 @@ void RaiseIntelligenceToThree(TAbilities& abilities) {
 }
 } // namespace
 
+bool IsUnarmedStrike(const TDNDItem& item) { return item.GetName() == TCharacter::UnarmedStrikeName; }
+
 void TCharacter::MakeUnarmedStrike(TDNDItem& item) const {
     item.ItemSize = RaceSize();
     item.ItemType = 0;
@@ -88,7 +91,7 @@ void TCharacter::RefreshUnarmedStrikes() {
     const int32_t dice = UnarmedDiceCount(), die = UnarmedDieSize();
     for (TItemList& kit : CombatKits)
         for (TDNDItem* item : kit)
-            if (item->GetName() == UnarmedStrikeName) {
+            if (IsUnarmedStrike(*item)) {
                 item->DamageDice = dice;
                 item->DamageDie = die;
             }
@@ -107,7 +110,7 @@ void TCharacter::Recalculate() {
     Classes.ApplyAll(*this);
 
     for (int32_t i = Inventory.Count() - 1; i >= 0; --i)
-        if (Inventory[i]->GetName() == UnarmedStrikeName) Inventory.Delete(i);
+        if (IsUnarmedStrike(*Inventory[i])) Inventory.Delete(i);
     auto* strike = new TDNDItem();
     MakeUnarmedStrike(*strike);
     Inventory.Insert(0, strike);
@@ -193,15 +196,6 @@ bool TCharacter::AlignmentForbidden(int32_t index) const {
 }
 
 // ---- Applying one class entry to the character's totals
-
-namespace {
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-} // namespace
 
 void TTrainedClass::ApplyToCharacter(TCharacter& character) {
     Clear();

@@ -213,3 +213,7 @@ private:
     TWorld& FWorld;
     std::unique_ptr<TDNDItem> FUnarmedStrike; // CombatKitWeapon(-1, ...)
 };
+
+// Whether `item` is the unarmed strike every character carries (known by its name): never sold,
+// never put back into the inventory, held in one hand only.
+bool IsUnarmedStrike(const TDNDItem& item);

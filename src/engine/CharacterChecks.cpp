@@ -1,25 +1,28 @@
-// The checks the wizard runs before adding a class level or taking a feat. The command-line tool
-// reads back what they showed; the pages let the user see it.
+// The checks the wizard runs before a race, a class level, a feat or a spell is taken, and the
+// changes that follow the class page's. The command-line tool reads back what they showed; the
+// pages let the user see it.
 #include "engine/CharacterChecks.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/PrestigeScript.h"
+#include "engine/Spellcasting.h"
 #include "model/Classes.h"
 #include "model/Feats.h"
 #include "model/Hint.h"
 #include "model/Races.h"
 #include "model/Skills.h"
+#include "model/Spells.h"
+#include "model/TextCase.h"
 #include "model/UserInterface.h"
 #include "model/Weapons.h"
 
 namespace {
 using TVerdict = TCheckResult::TVerdict;
 
-constexpr int32_t MaxEffectiveLevel = 20;
+const char* const LevelCap = "Your total levels cannot exceed 20.";
 
 // Records messages and questions in the order they were put and passes them on to the interface
 // installed before it, which shows and answers them. Installs itself while it lives.
@@ -42,6 +45,10 @@ public:
         Shown.push_back(text);
         return FPrevious.AskYesNoCancel(text);
     }
+    bool AskYesNo(const std::string& text) override {
+        Shown.push_back(text);
+        return FPrevious.AskYesNo(text);
+    }
 
     std::vector<std::string> Shown;
 
@@ -60,20 +67,8 @@ TCheckResult HintRefusal() {
     return result;
 }
 
-TCheckResult HintRefusal(const std::string& text) {
-    ShowUnmetRequirement("");
-    ShowUnmetRequirement(text);
-    return HintRefusal();
-}
-
+// A refusal the wizard makes without a word.
 TCheckResult Refusal(const std::string& text) { return {TVerdict::Refused, {text}}; }
-
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // The weapons of the class being edited whose campaign weapon has this category; a class weapon
 // that the character's race treats as martial counts for martial and exotic feats too.
@@ -91,7 +86,64 @@ std::vector<std::string> ClassWeaponNames(const TCharacter& character, const TTr
     return names;
 }
 
+// The parameter stage of a feat check: the choice the page offers, and whether learning the feat
+// with the chosen parameter adds anything.
+TCheckResult CheckFeatParameter(TCharacter& character, TBaseFeat& feat,
+                                const std::optional<std::string>& parameter,
+                                const TTrainedClass* selectedClass) {
+    const TParameterChoice choice = FeatParameterChoice(character, feat, selectedClass);
+    if (choice.Takes && choice.Candidates.empty()) {
+        if (choice.Message.empty())
+            return Refusal("There is no parameter this character can choose for " + feat.GetName() + ".");
+        return HintPanelRefusal(choice.Message);
+    }
+    std::string chosen;
+    if (choice.Takes) {
+        if (!parameter) {
+            std::string choices;
+            for (const std::string& candidate : choice.Candidates)
+                choices += (choices.empty() ? "" : ", ") + candidate;
+            return {TVerdict::Unusable, {feat.GetName() + " takes a parameter, one of: " + choices}};
+        }
+        if (std::find(choice.Candidates.begin(), choice.Candidates.end(), *parameter) ==
+            choice.Candidates.end())
+            return Refusal("\"" + *parameter + "\" is not a parameter this character can choose for " +
+                           feat.GetName() + ".");
+        chosen = *parameter;
+    } else if (parameter && !parameter->empty()) {
+        return {TVerdict::Unusable, {feat.GetName() + " takes no parameter."}};
+    }
+
+    if (const TTrainedFeat* taken = character.FindFeat(&feat, chosen))
+        return Refusal(taken->GetName() + " is taken already.");
+    if (TCharacter::FeatIsAutomatic)
+        return Refusal(feat.GetName() + " is granted to this character already.");
+    return {};
+}
+
 } // namespace
+
+TCheckResult HintPanelRefusal(const std::string& text) {
+    ShowUnmetRequirement("");
+    ShowUnmetRequirement(text);
+    return HintRefusal();
+}
+
+TCheckResult MessageRefusal(const std::string& text) {
+    UserInterface().ShowMessage(text);
+    return Refusal(text);
+}
+
+TCheckResult CheckRace(TCharacter& character, const TBaseRace& race) {
+    if (!character.Race) return {};
+    const int32_t levels =
+        character.EffectiveLevel() - character.Race->LevelAdjustment + race.LevelAdjustment;
+    if (levels <= MaxCharacterLevel) return {};
+    return MessageRefusal("This race costs several levels to have, which would take you over the 20 maximum. "
+                          "Please remove " +
+                          std::to_string(levels - MaxCharacterLevel) +
+                          " character level(s) before selecting this race.");
+}
 
 bool ImprovesSpellcasting(const TBaseClass& baseClass) {
     for (int32_t level = 1; level <= TBaseClass::LevelCount; ++level)
@@ -140,8 +192,7 @@ TParameterChoice FeatParameterChoice(const TCharacter& character, const TBaseFea
 }
 
 TCheckResult CheckClassLevel(TCharacter& character, TBaseClass& baseClass) {
-    if (character.EffectiveLevel() >= MaxEffectiveLevel)
-        return HintRefusal("Your total levels cannot exceed 20.");
+    if (character.EffectiveLevel() >= MaxCharacterLevel) return HintPanelRefusal(LevelCap);
     if (!baseClass.MeetsRequirements(character)) return HintRefusal();
     // A further level of a class taken already raises it as it is; its own maximum is the
     // class list's adjuster's business.
@@ -161,41 +212,106 @@ TCheckResult CheckClassLevel(TCharacter& character, TBaseClass& baseClass) {
     return result;
 }
 
+std::vector<std::string> ImprovedClassChoices(const TCharacter& character, const TBaseClass& baseClass) {
+    if (character.Classes.FindByBaseClass(&baseClass) || !ImprovesSpellcasting(baseClass)) return {};
+    return SpellcastingClassNames(character);
+}
+
+TTrainedClass* AddClassLevel(TCharacter& character, TBaseClass& baseClass, const std::string& improvedClass) {
+    if (TTrainedClass* taken = character.Classes.FindByBaseClass(&baseClass)) {
+        taken->SetValue(taken->Level + 1);
+        return taken;
+    }
+    TTrainedClass* trained = character.AddClass(&baseClass);
+    trained->ImageIndex = baseClass.ImageIndex;
+    trained->AdvancedClassName = improvedClass;
+    if (character.Classes.Count() == 1 && trained->Level == 1) trained->HitPointRolls[1] = baseClass.HitDie;
+    return trained;
+}
+
+TCheckResult CheckRaiseClass(TCharacter& character, const TTrainedClass& trainedClass) {
+    if (!trainedClass.BaseClass) return {};
+    ShowUnmetRequirement("");
+    if (trainedClass.Level == trainedClass.BaseClass->MaxClassLevels)
+        return HintPanelRefusal("This class cannot raise above level " +
+                                std::to_string(trainedClass.BaseClass->MaxClassLevels));
+    if (character.EffectiveLevel() == MaxCharacterLevel) return HintPanelRefusal(LevelCap);
+    return {};
+}
+
+TCheckResult CheckLowerClass(TCharacter& character, const TTrainedClass& trainedClass) {
+    if (trainedClass.Level != 1) return {};
+    const std::string name = trainedClass.GetName();
+    for (const TTrainedClass* other : character.Classes)
+        if (SameTextIgnoringCase(other->AdvancedClassName, name))
+            return MessageRefusal("The " + other->GetName() + " requires this class. Please remote " +
+                                  other->GetName() + " first.");
+    return {};
+}
+
 TCheckResult CheckFeat(TCharacter& character, TBaseFeat& feat, const std::optional<std::string>& parameter,
                        const TTrainedClass* selectedClass) {
     ShowUnmetRequirement("");
-    if (character.FeatSlots() - character.ChosenFeatCount() < 1) return HintRefusal("No featpoints left");
+    if (character.FeatSlots() - character.ChosenFeatCount() < 1)
+        return HintPanelRefusal("No featpoints left");
     // The page lists the selectable feats only while the character has a class to select.
     if (character.Classes.IsEmpty() || !character.SelectableFeats.Contains(&feat))
         return Refusal(feat.GetName() + " is not among the feats this character can select.");
     if (!feat.MeetsRequirements(character)) return HintRefusal();
+    return CheckFeatParameter(character, feat, parameter, selectedClass);
+}
 
-    const TParameterChoice choice = FeatParameterChoice(character, feat, selectedClass);
-    if (choice.Takes && choice.Candidates.empty()) {
-        if (choice.Message.empty())
-            return Refusal("There is no parameter this character can choose for " + feat.GetName() + ".");
-        return HintRefusal(choice.Message);
-    }
-    std::string chosen;
-    if (choice.Takes) {
-        if (!parameter) {
-            std::string choices;
-            for (const std::string& candidate : choice.Candidates)
-                choices += (choices.empty() ? "" : ", ") + candidate;
-            return {TVerdict::Unusable, {feat.GetName() + " takes a parameter, one of: " + choices}};
-        }
-        if (std::find(choice.Candidates.begin(), choice.Candidates.end(), *parameter) ==
-            choice.Candidates.end())
-            return Refusal("\"" + *parameter + "\" is not a parameter this character can choose for " +
-                           feat.GetName() + ".");
-        chosen = *parameter;
-    } else if (parameter && !parameter->empty()) {
-        return {TVerdict::Unusable, {feat.GetName() + " takes no parameter."}};
-    }
+int32_t BonusFeatEntry(const TTrainedClass& selectedClass, const TBaseFeat& feat, int32_t row) {
+    const TBaseFeatList& offered = selectedClass.SelectableBonusFeats;
+    if (row >= 0 && row < offered.Count() && offered[row] == &feat) return row;
+    return offered.IndexOf(&feat);
+}
 
-    if (const TTrainedFeat* taken = character.FindFeat(&feat, chosen))
-        return Refusal(taken->GetName() + " is taken already.");
-    if (TCharacter::FeatIsAutomatic)
-        return Refusal(feat.GetName() + " is granted to this character already.");
-    return {};
+TCheckResult CheckBonusFeat(TCharacter& character, TBaseFeat& feat,
+                            const std::optional<std::string>& parameter, const TTrainedClass* selectedClass,
+                            int32_t entry) {
+    ShowUnmetRequirement("");
+    if (!selectedClass)
+        return Refusal(feat.GetName() + " is not among the bonus feats this character can select.");
+    if (character.BonusFeatSlots(selectedClass) - character.ChosenBonusFeatCount(selectedClass) <= 0)
+        return HintPanelRefusal("No featpoints left");
+    const TBaseFeatList& offered = selectedClass->SelectableBonusFeats;
+    if (entry < 0 || entry >= offered.Count() || offered[entry] != &feat)
+        return Refusal(feat.GetName() + " is not among the bonus feats " + selectedClass->GetName() +
+                       " can select.");
+    // Entries of a class level's own choice skip the requirements; one feat per such level.
+    const int32_t tag = offered.GetEntryValue(entry);
+    if (tag == 0 && !feat.MeetsRequirements(character)) return HintRefusal();
+    if (tag > 0)
+        for (const TTrainedFeat* learned : selectedClass->BonusFeats)
+            if (learned->LevelTag == tag)
+                return HintPanelRefusal("You can only select one level " + std::to_string(tag) +
+                                        " bonus feat.");
+    return CheckFeatParameter(character, feat, parameter, selectedClass);
+}
+
+TCheckResult CheckSpell(TCharacter& character, const TTrainedClass* trainedClass, const TBaseSpell& spell) {
+    if (!trainedClass) return Refusal(spell.GetName() + " is not among the spells this character can learn.");
+    const int32_t level = spell.SpellLevelFor(*trainedClass);
+    TSpellList offered;
+    OfferedSpells(character, *trainedClass, {{}, {}, level}, offered);
+    if (std::none_of(offered.begin(), offered.end(),
+                     [&](const TTrainedSpell* s) { return s->BaseSpell == &spell; }))
+        return Refusal(spell.GetName() + " is not among the spells " + trainedClass->GetName() +
+                       " can learn.");
+
+    TRecordingUserInterface ui;
+    TCheckResult result;
+    const int32_t limit = trainedClass->OtherPoints.GetKnownArcane(level);
+    if (limit >= 0 && KnownSpellCount(*trainedClass, level) >= limit &&
+        !ui.AskYesNo("That would cross your 'known spells' limit for that level. Add it anyway?"))
+        result.Verdict = TVerdict::Refused;
+    result.Shown = ui.Shown;
+    if (result.Verdict == TVerdict::Allowed &&
+        std::any_of(trainedClass->KnownSpells.begin(), trainedClass->KnownSpells.end(),
+                    [&](const TTrainedSpell* s) { return s->BaseSpell == &spell; })) {
+        result.Verdict = TVerdict::Refused;
+        result.Shown.push_back(spell.GetName() + " is known to " + trainedClass->GetName() + " already.");
+    }
+    return result;
 }

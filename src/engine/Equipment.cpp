@@ -10,6 +10,7 @@
 #include "model/Feats.h"
 #include "model/Races.h"
 #include "model/Random.h"
+#include "model/TextCase.h"
 #include "model/Weapons.h"
 
 namespace {
@@ -25,14 +26,6 @@ constexpr int32_t ArmorType = 1;
 
 // Attack and damage enhancement entries of the totals.
 enum TEnhancementKind { MeleeKind = 0, RangedKind = 1, UnarmedKind = 2 };
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
 
 // Whether `text` begins with `lowerPrefix` (given in lower case), ignoring the case of `text`;
 // without copying, as feat tests run over every feat for every weapon shown.
@@ -217,7 +210,7 @@ bool TCharacter::IsFinesseWeapon(const TDNDItem* item) const {
 
 bool TCharacter::HasMartialProficiency() const {
     return std::any_of(AutomaticFeats.begin(), AutomaticFeats.end(), [](const TBaseFeat* feat) {
-        return Lower(feat->GetName()) == "martial weapon proficiency";
+        return LowerCase(feat->GetName()) == "martial weapon proficiency";
     });
 }
 
@@ -269,7 +262,7 @@ std::vector<std::string> TCharacter::ProficientWeaponNames() const {
     for (const TWeapon* weapon : AutomaticWeapons)
         names.push_back(weapon->GetName());
     for (const TTrainedFeat* feat : Feats)
-        if (Lower(feat->GetName()).find("weapon proficiency") != std::string::npos)
+        if (LowerCase(feat->GetName()).find("weapon proficiency") != std::string::npos)
             names.push_back(feat->Parameter);
     for (const TTrainedClass* cls : Classes)
         for (const TTrainedFeat* feat : cls->BonusFeats)

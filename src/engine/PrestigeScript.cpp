@@ -11,16 +11,11 @@
 #include "model/Classes.h"
 #include "model/Races.h"
 #include "model/Spells.h"
+#include "model/TextCase.h"
 #include "model/UserInterface.h"
 
 namespace {
 const std::string Refusal = "Unable to select this class: ";
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // Blanks and control characters off both ends.
 std::string Trim(const std::string& text) {
@@ -47,13 +42,13 @@ int32_t SneakDice(const std::string& lowerName) {
 }
 
 bool RaceAllowed(const std::string& raceName, const std::string& limit) {
-    const std::string race = Lower(raceName);
+    const std::string race = LowerCase(raceName);
     size_t start = 0;
     while (start <= limit.size()) {
         size_t comma = limit.find(',', start);
         if (comma == std::string::npos) comma = limit.size();
         const std::string name = limit.substr(start, comma - start);
-        if (!name.empty() && Lower(name) == race) return true;
+        if (!name.empty() && LowerCase(name) == race) return true;
         start = comma + 1;
     }
     return false;
@@ -70,7 +65,7 @@ bool CastsLevel(const TTrainedClass& cls, int32_t level) { return HighestSpellLe
 bool AnyGainedAbility(const TCharacter& character, const std::function<bool(const std::string&)>& test) {
     return AnyClass(character, [&](const TTrainedClass& cls) {
         return std::any_of(cls.GainedAbilities.begin(), cls.GainedAbilities.end(),
-                           [&](const TClassAbility* ability) { return test(Lower(ability->GetName())); });
+                           [&](const TClassAbility* ability) { return test(LowerCase(ability->GetName())); });
     });
 }
 
@@ -87,7 +82,7 @@ bool TPrestigeScript::Check(const TBaseClass& baseClass) {
 
     for (const std::string& line : baseClass.PrestigeScript) {
         const size_t blank = line.find(' ');
-        const std::string keyword = Lower(line.substr(0, blank));
+        const std::string keyword = LowerCase(line.substr(0, blank));
         const std::string argument = blank == std::string::npos ? std::string() : line.substr(blank + 1);
 
         if (keyword == "special") {
@@ -109,15 +104,15 @@ bool TPrestigeScript::Check(const TBaseClass& baseClass) {
                      }))
                 failure = "You must be able to cast level " + shown + " divine spells.";
             else if (keyword == "druid" && !AnyClass(FCharacter, [&](const TTrainedClass& cls) {
-                         return Lower(cls.BaseClass->GetName()) == "druid" && CastsLevel(cls, n);
+                         return LowerCase(cls.BaseClass->GetName()) == "druid" && CastsLevel(cls, n);
                      }))
                 failure = "You must be druid, and able to cast level " + shown + " druid spells.";
         } else if (keyword == "spell") {
-            const std::string wanted = Lower(Trim(argument));
+            const std::string wanted = LowerCase(Trim(argument));
             const bool known = AnyClass(FCharacter, [&](const TTrainedClass& cls) {
                 return std::any_of(
                     cls.KnownSpells.begin(), cls.KnownSpells.end(),
-                    [&](const TTrainedSpell* spell) { return Lower(Trim(spell->GetName())) == wanted; });
+                    [&](const TTrainedSpell* spell) { return LowerCase(Trim(spell->GetName())) == wanted; });
             });
             if (!known) failure = "You must be able to cast the spell '" + wanted + "' ";
         } else if (keyword == "sneak") {

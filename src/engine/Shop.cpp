@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "model/Arithmetic.h"
 #include "model/Items.h"
 #include "model/Lists.h"
+#include "model/TextCase.h"
 #include "model/Weapons.h"
 
 namespace {
@@ -55,12 +57,6 @@ constexpr TWearLimit WearLimits[19] = {
     {"", -1, -1},
     {"gloves or gauntlets", 1, 1},
     {"Ioun stones", 10, 10}};
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string DiceText(int32_t dice, int32_t die) { return std::to_string(dice) + "d" + std::to_string(die); }
 
@@ -116,6 +112,37 @@ void FillShopItems(const TItemList& items, const TShopFilter& filter, TItemList&
     }
 }
 
+TCheckResult Buy(TCharacter& character, const TDNDItem& shopItem, const TShopFilter& filter, bool free) {
+    if (!free) {
+        if (!character.Money.CanAfford(shopItem.Price))
+            return HintPanelRefusal("You need more money if you want to buy that.");
+        character.Money.Pay(shopItem.Price);
+    }
+    auto* copy = new TDNDItem();
+    copy->CopyFrom(shopItem);
+    if (filter.Type == 0 && filter.Size > 0) copy->ItemSize = filter.Size - 1;
+    character.Inventory.Add(copy);
+    return {};
+}
+
+TCheckResult Sell(TCharacter& character, TDNDItem& item, bool free) {
+    if (IsUnarmedStrike(item))
+        return {TCheckResult::TVerdict::Refused, {item.GetName() + " is not for sale."}};
+    if (!free) {
+        TMoney refunded;
+        refunded.Assign(character.Money);
+        try {
+            refunded.Add(item.Price);
+        } catch (const std::overflow_error&) {
+            // A purse past the largest coin count would wrap round; keep the item instead.
+            return MessageRefusal("Your character cannot carry that much money.");
+        }
+        character.Money.Assign(refunded);
+    }
+    character.Inventory.Remove(&item);
+    return {};
+}
+
 int32_t HandsInUse(const TItemList& kit) {
     int32_t hands = 0;
     for (const TDNDItem* item : kit)
@@ -161,7 +188,7 @@ std::string WeaponSummary(const TCharacter& character, TWorld& world, const TDND
 std::string ArmorSummary(const TDNDItem& item) {
     if (item.ItemType != 1) return {};
     std::string text = std::to_string(item.OtherPoints.GetNonStackingAC(item.IsShield() ? 1 : 0)) + " ac";
-    const std::string feat = Lower(item.ArmorFeat);
+    const std::string feat = LowerCase(item.ArmorFeat);
     if (feat.find("shield") == std::string::npos) {
         const size_t open = feat.find('(');
         text += ", " + (open == std::string::npos ? feat : feat.substr(open == 0 ? 0 : open - 1));

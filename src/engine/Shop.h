@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/CharacterChecks.h"
 #include "model/Races.h"
 
 class TCharacter;
@@ -40,6 +41,15 @@ struct TShopFilter {
 // Replaces `shop` with copies of the campaign's items that pass the filters, weapons scaled to the
 // chosen size (Medium-size at "Any").
 void FillShopItems(const TItemList& items, const TShopFilter& filter, TItemList& shop);
+
+// Buys a copy of `shopItem`, an item for sale under `filter`, into the inventory, paying its price
+// unless `free`. A weapon bought at a chosen size keeps that size. Refused in the hint panel when
+// the purse cannot pay.
+TCheckResult Buy(TCharacter& character, const TDNDItem& shopItem, const TShopFilter& filter, bool free);
+// Sells `item` of the inventory, its price back unless `free`; the item is destroyed. The unarmed
+// strike is not for sale (nothing happens), and a refund the purse cannot hold is refused in a
+// message box, the item kept.
+TCheckResult Sell(TCharacter& character, TDNDItem& item, bool free);
 
 // Hands a combat kit takes: 2 for a weapon wielded with both hands, 1 for any other weapon;
 // shields take none.

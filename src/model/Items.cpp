@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "model/Arithmetic.h"
+#include "model/TextCase.h"
 #include "persistence/DNDStream.h"
 #include "persistence/ListPatterns.h"
 
@@ -116,9 +117,7 @@ int32_t TDNDItem::WeaponHanded() const {
 }
 
 int32_t TDNDItem::ArmorGroup() const {
-    std::string feat = ArmorFeat;
-    std::transform(feat.begin(), feat.end(), feat.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string feat = LowerCase(ArmorFeat);
     if (feat == "armor proficiency (medium)") return 1;
     if (feat == "armor proficiency (heavy)") return 2;
     return 0;

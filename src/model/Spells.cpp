@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "model/Classes.h"
+#include "model/TextCase.h"
 #include "model/UserInterface.h"
 #include "persistence/DNDStream.h"
 #include "persistence/ListPatterns.h"
@@ -150,16 +151,8 @@ void TBaseSpellList::LoadFromStream(TDNDStream& s, bool full) {
 
 // ---- Prohibited schools
 
-namespace {
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-} // namespace
-
 std::vector<std::string> ProhibitedSchoolChoices(const std::string& school) {
-    const std::string key = Lower(school);
+    const std::string key = LowerCase(school);
 
     // The order the choices are offered in; divination and universal are never prohibited in pairs.
     static const char* const sequence[] = {"Abjuration", "Conjuration",   "Enchantment", "Evocation",
@@ -175,7 +168,7 @@ std::vector<std::string> ProhibitedSchoolChoices(const std::string& school) {
         UserInterface().ShowMessage("InitProhibited: Illegal Group (" + key + ")");
         return choices;
     }
-    auto own = [&](const char* name) { return Lower(name) == key; };
+    auto own = [&](const char* name) { return LowerCase(name) == key; };
     const size_t n = std::size(sequence);
     for (size_t i = 0; i < n; ++i) {
         if (own(sequence[i])) continue;

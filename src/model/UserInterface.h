@@ -15,6 +15,8 @@ public:
     virtual bool AskOkCancel(const std::string& text) = 0;
     // Yes / No / Cancel.
     virtual Answer AskYesNoCancel(const std::string& text) = 0;
+    // OK / Cancel with a warning sign, for a question whose OK destroys something.
+    virtual bool AskWarningOkCancel(const std::string& text) { return AskOkCancel(text); }
     // Yes / No: true for Yes (a scripted OK counts as Yes).
     virtual bool AskYesNo(const std::string& text) {
         const Answer a = AskYesNoCancel(text);
@@ -36,10 +38,16 @@ public:
         Questions.push_back(text);
         return Next();
     }
+    bool AskWarningOkCancel(const std::string& text) override {
+        Warnings.push_back(text);
+        return AskOkCancel(text);
+    }
     void QueueAnswer(Answer answer) { Answers.push_back(answer); }
 
     std::vector<std::string> Messages;
     std::vector<std::string> Questions;
+    // The questions of those asked with a warning sign.
+    std::vector<std::string> Warnings;
     std::deque<Answer> Answers;
     Answer DefaultAnswer = Answer::Ok;
 

@@ -16,6 +16,7 @@
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
+#include "engine/Spellcasting.h"
 #include "model/Classes.h"
 #include "model/Feats.h"
 #include "model/Items.h"
@@ -349,8 +350,7 @@ void THTMLCharacterSheet::CollectItems() {
     std::vector<TEntry> entries;
     auto collect = [&](const TItemList& list) {
         for (const TDNDItem* item : list)
-            if (item->GetName() != TCharacter::UnarmedStrikeName)
-                entries.push_back({1, item->GetName(), item->Weight});
+            if (!IsUnarmedStrike(*item)) entries.push_back({1, item->GetName(), item->Weight});
     };
     collect(FCharacter.Inventory);
     collect(FCharacter.EquippedGear);
@@ -565,6 +565,7 @@ std::string HTMLEscape(std::string_view text) {
 
 std::string MakeCharacterSheet(TCharacter& character, const fs::path& templateFolder,
                                const THTMLCharacterSheet::TProgress& progress) {
+    FillClassSpellbooks(character);
     return THTMLCharacterSheet(character, templateFolder).Generate(progress);
 }
 

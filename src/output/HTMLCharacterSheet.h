@@ -82,7 +82,8 @@ private:
 };
 
 // The sheet text of a recalculated character from the sheet set in `templateFolder`: what the
-// main window and the command-line tool save. Throws ESheetError as Generate does.
+// main window and the command-line tool save. Classes that know every spell of their list know
+// them again first, so the sheet lists them whoever writes it. Throws ESheetError as Generate does.
 std::string MakeCharacterSheet(TCharacter& character, const std::filesystem::path& templateFolder,
                                const THTMLCharacterSheet::TProgress& progress = {});
 

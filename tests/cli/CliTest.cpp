@@ -27,6 +27,7 @@
 #include "model/Spells.h"
 #include "model/Weapons.h"
 #include "support/Campaign.h"
+#include "support/CheckCases.h"
 
 extern char** environ;
 
@@ -574,6 +575,11 @@ TEST_F(Cli, CheckRunsTheWizardsChecks) {
          {"--feat", "Weapon Focus", "--parameter", "Dagger"},
          1,
          {"Unmet Requirements", "You need to be proficient with at least ONE weapon."}},
+        // A spell on no class's list cannot be clicked in the window.
+        {"apprentice.vm5",
+         {"--spell", "Fireball"},
+         1,
+         {"Fireball is not among the spells Wizard can learn."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.File) + " " + testing::PrintToString(c.Args));
@@ -583,6 +589,25 @@ TEST_F(Cli, CheckRunsTheWizardsChecks) {
         TResult r = Run(args);
         EXPECT_EQ(r.Code, c.Code) << r.Err;
         EXPECT_EQ(Lines(r.Out), c.Out);
+        EXPECT_EQ(r.Err, "");
+    }
+}
+
+// The table the window tests click through the main window: the same verdicts, the same texts.
+TEST_F(Cli, CheckAgreesWithTheWindow) {
+    const fs::path folder = Dir / "checks";
+    fs::create_directories(folder);
+    checkcases::WriteFiles(folder, folder);
+    for (const checkcases::TCase& c : checkcases::Cases()) {
+        SCOPED_TRACE(c.Label);
+        std::vector<std::string> args{"character", "check",
+                                      (folder / (std::string(c.Character) + ".vm5")).string(),
+                                      "--campaign-dir", folder.string()};
+        const std::vector<std::string> more = checkcases::CliArguments(c);
+        args.insert(args.end(), more.begin(), more.end());
+        TResult r = Run(args);
+        EXPECT_EQ(r.Code, c.Allowed ? 0 : 1) << r.Err;
+        EXPECT_EQ(Lines(r.Out), checkcases::CliOutput(c));
         EXPECT_EQ(r.Err, "");
     }
 }
@@ -602,6 +627,8 @@ TEST_F(Cli, CheckOfUnknownNamesFailsWithTwo) {
         {{"--feat", "Weapon Focus"}, "Weapon Focus takes a parameter, one of: Dagger, Longsword"},
         {{"--feat", "Mobility", "--parameter", "Dagger"}, "Mobility takes no parameter."},
         {{"--feat", "Dodge", "--editing", "Duelist"}, "the character has no class named \"Duelist\""},
+        {{"--raise", "Duelist"}, "the character has no class named \"Duelist\""},
+        {{"--spell", "Wish"}, "the campaign \"Realm of the \xE2\x82\xACuro\" has no spell named \"Wish\""},
     };
     for (const auto& [what, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(what));
@@ -847,6 +874,9 @@ TEST_F(Cli, UsageErrorsExitWithTwo) {
         {"character", "check", "x.vm5", "--class", "Fighter", "--feat", "Dodge"},
         {"character", "check", "x.vm5", "--class", "Fighter", "--parameter", "Dagger"},
         {"character", "check", "x.vm5", "--feat", "Dodge", "--decline"},
+        {"character", "check", "x.vm5", "--spell", "Light", "--parameter", "x"},
+        {"character", "check", "x.vm5", "--raise", "Fighter", "--editing", "Fighter"},
+        {"character", "check", "x.vm5", "--spell", "Light", "--lower", "Fighter"},
         {"character", "sheet"},
         {"character", "sheet", "x.vm5", "-o"},
         {"spells"},

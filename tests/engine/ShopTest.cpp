@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/Shop.h"
+#include "model/UserInterface.h"
 #include "model/Weapons.h"
 #include "support/Campaign.h"
+#include "support/TestSupport.h"
 
 using namespace testcampaign;
 
@@ -92,6 +95,51 @@ TEST(ShopTest, FiltersByTypeMagicAndSizeButNeverWeaponsBySize) {
     EXPECT_EQ(shop[0]->GetName(), "Small ring");
     FillShopItems(campaign, {9, 0, false}, shop);
     EXPECT_EQ(shop.Count(), 2);
+}
+
+// Buying pays and keeps the chosen size of a weapon; selling refunds coin by coin; "Buy for free"
+// does neither. The purse and the inventory change only when the trade goes through.
+TEST(ShopTest, BuyingAndSelling) {
+    TWorld world;
+    TCharacter c(world);
+    TScriptedUserInterface ui;
+    SetUserInterface(&ui);
+    HintCollector hint;
+    TItemList campaign, shop;
+    Weapon(campaign, "Longsword", 1, 8);
+    FillShopItems(campaign, {0, 4, false}, shop); // weapons, "Small"
+    const TDNDItem& sword = *shop[0];
+
+    EXPECT_EQ(
+        Buy(c, sword, {0, 4, false}, false).Shown,
+        (std::vector<std::string>{"Unmet Requirements", "You need more money if you want to buy that."}));
+    EXPECT_EQ(c.Inventory.Count(), 0);
+    c.Money.Gold = 20;
+    ASSERT_EQ(Buy(c, sword, {0, 4, false}, false).Verdict, TCheckResult::TVerdict::Allowed);
+    ASSERT_EQ(Buy(c, sword, {0, 0, false}, true).Verdict, TCheckResult::TVerdict::Allowed);
+    EXPECT_EQ(c.Money.TotalCopper(), 2000 - 1550);
+    ASSERT_EQ(c.Inventory.Count(), 2);
+    EXPECT_EQ(c.Inventory[0]->ItemSize, 3);
+    EXPECT_NE(c.Inventory[0], &sword);
+
+    EXPECT_EQ(Sell(c, *c.Inventory[1], true).Verdict, TCheckResult::TVerdict::Allowed);
+    EXPECT_EQ(c.Money.TotalCopper(), 450);
+    c.Money.Gold = 2147483647;
+    EXPECT_EQ(Sell(c, *c.Inventory[0], false).Shown,
+              std::vector<std::string>{"Your character cannot carry that much money."});
+    EXPECT_EQ(ui.Messages, std::vector<std::string>{"Your character cannot carry that much money."});
+    EXPECT_EQ(c.Inventory.Count(), 1);
+    c.Money.Clear();
+    EXPECT_EQ(Sell(c, *c.Inventory[0], false).Verdict, TCheckResult::TVerdict::Allowed);
+    EXPECT_EQ(c.Money.Gold, 15);
+    EXPECT_EQ(c.Money.Silver, 5);
+    EXPECT_EQ(c.Inventory.Count(), 0);
+
+    c.Recalculate(); // the unarmed strike leads the inventory; it is not for sale
+    ASSERT_TRUE(IsUnarmedStrike(*c.Inventory[0]));
+    EXPECT_EQ(Sell(c, *c.Inventory[0], false).Verdict, TCheckResult::TVerdict::Refused);
+    EXPECT_EQ(c.Inventory.Count(), 1);
+    SetUserInterface(nullptr);
 }
 
 TEST(ShopTest, HandsCountTwoHandedWieldsAndNoShields) {

@@ -6,7 +6,9 @@
 
 #include "campaign/World.h"
 #include "engine/Character.h"
+#include "engine/Spellcasting.h"
 #include "model/Classes.h"
+#include "model/Domains.h"
 #include "model/Spells.h"
 #include "support/Campaign.h"
 
@@ -160,6 +162,101 @@ TEST_F(Spellcasting, LearnSpellReturnsTheLastExistingEntryOfThatSpell) {
     auto* last = new TTrainedSpell(shield, &entry->KnownSpells);
     EXPECT_EQ(c.LearnSpell(wizard, shield, 1), last);
     EXPECT_EQ(entry->KnownSpells.Count(), 3);
+}
+
+// The spells page's list: the class's spells of one level, of a school not prohibited and of the
+// school and domain filtered on, each with its school's icon.
+TEST_F(Spellcasting, OfferedSpellsFollowTheClassTheFiltersAndTheProhibitedSchools) {
+    TBaseClass* wizard = Caster("Wizard", Int);
+    TTrainedClass* entry = Take(wizard, 5);
+    c.Recalculate();
+    for (const char* domain : {"(none)", "Fire", "Sun"})
+        world.FindOrCreateDomain(domain);
+    auto spell = [&](const char* name, const char* school, int32_t level, const char* domain = "") {
+        TBaseSpell* s = world.FindOrCreateSpell(name);
+        s->School = school;
+        TSpellLevel* at = s->SpellLevels.Add();
+        at->BaseClass = wizard;
+        at->Level = level;
+        if (*domain) s->SpellLevels.Add()->Domain = domain;
+    };
+    spell("Fireball", "Evocation", 3, "Fire");
+    spell("Haste", "Transmutation", 3);
+    spell("Stinking Cloud", "Conjuration", 3);
+    spell("Wish", "Universal", 9);
+    world.FindOrCreateSpell("Cure Wounds")->School = "Conjuration"; // on no class's list
+
+    TSpellList offered;
+    auto names = [&](const TSpellFilter& filter) {
+        OfferedSpells(c, *entry, filter, offered);
+        std::vector<std::string> found;
+        for (const TTrainedSpell* s : offered)
+            found.push_back(s->GetName());
+        return found;
+    };
+    EXPECT_EQ(names({"", "", 3}), (std::vector<std::string>{"Fireball", "Haste", "Stinking Cloud"}));
+    EXPECT_EQ(offered[0]->ImageIndex, 377);
+    EXPECT_EQ(offered[0]->SpellLevel, 3.0);
+    EXPECT_EQ(names({"Evocation", "", 3}), std::vector<std::string>{"Fireball"});
+    EXPECT_EQ(names({"", "Fire", 3}), std::vector<std::string>{"Fireball"});
+    EXPECT_TRUE(names({"", "", 9}).empty()); // beyond a wizard 5
+    c.ProhibitedSchool = "Conjuration, Illusion";
+    EXPECT_EQ(names({"", "", 3}), (std::vector<std::string>{"Fireball", "Haste"}));
+    EXPECT_EQ(OfferedSchools(c),
+              (std::vector<std::string>{"Abjuration", "Divination", "Enchantment", "Evocation", "Necromancy",
+                                        "Transmutation", "Universal"}));
+    c.DomainFilter = "SUN";
+    EXPECT_EQ(OfferedDomains(c), std::vector<std::string>{"Fire"});
+    EXPECT_EQ(SchoolIcon("Illusion"), 363);
+    EXPECT_EQ(SchoolIcon("Psionics"), -1);
+}
+
+// A learned spell shows its school's icon; the campaign's spell keeps its own.
+TEST_F(Spellcasting, LearningAnOfferedSpellLeavesTheCampaignsSpellAlone) {
+    TBaseClass* wizard = Caster("Wizard", Int);
+    TTrainedClass* entry = Take(wizard, 1);
+    c.Recalculate();
+    TBaseSpell* shield = world.FindOrCreateSpell("Shield");
+    shield->School = "Abjuration";
+    shield->ImageIndex = 5;
+    TSpellLevel* at = shield->SpellLevels.Add();
+    at->BaseClass = wizard;
+    at->Level = 1;
+    TSpellList offered;
+    OfferedSpells(c, *entry, {"", "", 1}, offered);
+    ASSERT_EQ(offered.Count(), 1);
+    TTrainedSpell* learned = LearnOfferedSpell(c, *entry, *offered[0]);
+    ASSERT_NE(learned, nullptr);
+    EXPECT_EQ(learned->ImageIndex, 367);
+    EXPECT_EQ(learned->SpellLevel, 1.0);
+    EXPECT_EQ(shield->ImageIndex, 5);
+    EXPECT_EQ(KnownSpellCount(*entry, 1), 1);
+    EXPECT_EQ(KnownSpellCount(*entry, 0), 0);
+    learned->ImageIndex = 9; // learning it again changes nothing
+    EXPECT_EQ(LearnOfferedSpell(c, *entry, *offered[0]), learned);
+    EXPECT_EQ(learned->ImageIndex, 9);
+}
+
+// A class that knows its whole list knows what is within its reach again; other classes keep theirs.
+TEST_F(Spellcasting, WholeSpellbooksAreFilledAgain) {
+    TBaseClass* cleric = Caster("Cleric", 4);
+    cleric->AllClassSpells = 1;
+    TBaseClass* wizard = Caster("Wizard", Int);
+    TTrainedClass* clericEntry = Take(cleric, 1);
+    TTrainedClass* wizardEntry = Take(wizard, 1);
+    c.Recalculate();
+    for (auto [name, level] : {std::pair{"Bless", 1}, std::pair{"Flame Strike", 5}}) {
+        TSpellLevel* at = world.FindOrCreateSpell(name)->SpellLevels.Add();
+        at->BaseClass = cleric;
+        at->Level = level;
+    }
+    new TTrainedSpell(world.FindOrCreateSpell("Flame Strike"), &clericEntry->KnownSpells);
+    new TTrainedSpell(world.FindOrCreateSpell("Shield"), &wizardEntry->KnownSpells);
+    FillClassSpellbooks(c);
+    ASSERT_EQ(clericEntry->KnownSpells.Count(), 1);
+    EXPECT_EQ(clericEntry->KnownSpells[0]->GetName(), "Bless");
+    EXPECT_EQ(clericEntry->KnownSpells[0]->SpellLevel, 1.0);
+    EXPECT_EQ(wizardEntry->KnownSpells.Count(), 1);
 }
 
 TEST_F(Spellcasting, ClassOptionsFromAnyClass) {

@@ -23,6 +23,10 @@ bool TMessageBoxUserInterface::AskOkCancel(const std::string& text) {
            QMessageBox::Ok;
 }
 
+bool TMessageBoxUserInterface::AskWarningOkCancel(const std::string& text) {
+    return Ask(FParent, QMessageBox::Warning, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 bool TMessageBoxUserInterface::AskYesNo(const std::string& text) {
     return Ask(FParent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

@@ -11,6 +11,7 @@ public:
     explicit TMessageBoxUserInterface(QWidget* parent = nullptr) : FParent(parent) {}
     void ShowMessage(const std::string& text) override;
     bool AskOkCancel(const std::string& text) override;
+    bool AskWarningOkCancel(const std::string& text) override;
     Answer AskYesNoCancel(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
 

@@ -20,7 +20,7 @@
 
 void TCustomize::Button3Click() {
     const std::optional<QString> file = FileDialogs().OpenFileName(this, CampaignFileRequest(false));
-    if (!file || !UserInterface().AskOkCancel(CampaignLoadQuestion)) return;
+    if (!file || !UserInterface().AskWarningOkCancel(CampaignLoadQuestion)) return;
     THourglass hourglass;
     // A file that fails leaves the campaign (its file name too) and the character as they were.
     if (!LoadCampaignFile(FWorld, file->toStdString())) return;
@@ -38,7 +38,11 @@ void TCustomize::Button2Click() {
     }
     const std::filesystem::path file = CampaignPath(*chosen);
     std::error_code ec;
-    if (std::filesystem::exists(file, ec) && !UserInterface().AskYesNo(OverwriteQuestion)) return;
+    if (std::filesystem::exists(file, ec) && !UserInterface().AskYesNo(OverwriteQuestion)) {
+        // Not saved, as when the dialog is cancelled: the close query keeps the window open.
+        FSaveCancelled = true;
+        return;
+    }
     {
         THourglass hourglass;
         try {

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QUrl>
+#include <filesystem>
 
 #include "engine/ProgramFolders.h"
 #include "gui/common/FileDialogs.h"
@@ -11,24 +13,43 @@
 #include "output/HTMLCharacterSheet.h"
 #include "persistence/DNDStream.h"
 
-void SaveCharacterSheet(QWidget* owner, TCharacter& character) {
-    std::string text;
-    {
-        TLoading* loading = TLoading::Instance();
-        if (loading) loading->Display();
+namespace {
+// The progress window and the hourglass, shown while the sheet is made and gone before anything
+// else is said.
+class TSheetProgress {
+public:
+    TSheetProgress() : FLoading(TLoading::Instance()) {
+        if (FLoading) FLoading->Display();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        try {
-            text = MakeCharacterSheet(character, SheetTemplateFolder(), [loading](int32_t percent) {
-                if (loading) loading->SetProgress(percent);
-            });
-        } catch (const std::exception& e) {
-            text.clear();
-            UserInterface().ShowMessage(e.what());
-        }
-        QApplication::restoreOverrideCursor();
-        if (loading) loading->hide();
-        if (text.empty()) return;
     }
+    ~TSheetProgress() {
+        QApplication::restoreOverrideCursor();
+        if (FLoading) FLoading->hide();
+    }
+    TSheetProgress(const TSheetProgress&) = delete;
+    TSheetProgress& operator=(const TSheetProgress&) = delete;
+    void Progress(int32_t percent) {
+        if (FLoading) FLoading->SetProgress(percent);
+    }
+
+private:
+    TLoading* FLoading;
+};
+} // namespace
+
+void SaveCharacterSheet(QWidget* owner, TCharacter& character) {
+    std::string text, error;
+    {
+        TSheetProgress progress;
+        try {
+            text = MakeCharacterSheet(character, SheetTemplateFolder(),
+                                      [&progress](int32_t percent) { progress.Progress(percent); });
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    }
+    if (!error.empty()) return UserInterface().ShowMessage(error);
+    if (text.empty()) return;
 
     TFileDialogRequest request;
     request.Save = true;
@@ -36,8 +57,14 @@ void SaveCharacterSheet(QWidget* owner, TCharacter& character) {
     request.Filter = "HTML file(*.html)";
     request.DefaultSuffix = "html";
     request.Proposed = QString::fromStdString(SheetFileName(character));
-    const std::optional<QString> file = FileDialogs().SaveFileName(owner, request);
+    std::optional<QString> file = FileDialogs().SaveFileName(owner, request);
     if (!file) return;
+    // The dialog may hand back a name without the extension.
+    if (QFileInfo(*file).suffix().isEmpty()) *file += ".html";
+    std::error_code ec;
+    if (std::filesystem::exists(file->toStdString(), ec) &&
+        UserInterface().AskYesNoCancel("This file already exists. overwrite?") != TUserInterface::Answer::Yes)
+        return;
     try {
         // The old sheet stays whole when writing fails.
         TDNDStream::FromBytes(std::move(text), file->toStdString()).SaveToFile(file->toStdString());

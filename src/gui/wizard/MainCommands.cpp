@@ -42,7 +42,7 @@ std::filesystem::path ToPath(const QString& text) { return std::filesystem::path
 void TMain::Panel2Click() {
     const std::optional<QString> file = FileDialogs().OpenFileName(this, CampaignFileRequest(false));
     if (!file) return;
-    if (!UserInterface().AskOkCancel(CampaignLoadQuestion)) return;
+    if (!UserInterface().AskWarningOkCancel(CampaignLoadQuestion)) return;
     THourglass hourglass;
     // A campaign that fails to load leaves the campaign and the character as they were.
     if (!LoadCampaignFile(FWorld, ToPath(*file))) return;
@@ -58,7 +58,7 @@ void TMain::CampaignLoaded() {
 
 void TMain::NewCharacter1Click() {
     if (!FCharacter->Modified) return;
-    if (UserInterface().AskOkCancel(
+    if (UserInterface().AskWarningOkCancel(
             "Are you sure you want to create a new character? (This will destroy your current character)"))
         ResetCharacter();
 }
@@ -82,6 +82,8 @@ void TMain::LoadCharacter1Click() {
     }
     for (const std::string& warning : result.Warnings)
         UserInterface().ShowMessage(warning);
+    // The character may have brought another campaign with it.
+    FMagicPage->FillDomainBoxes();
     ResetControls();
     SelectPage(PageDefault);
     for (TTextPage* page : FTextPages)
@@ -103,7 +105,8 @@ bool TMain::WriteCharacter(const QString& file) {
         FCharacter->SaveToFile(ToPath(file));
         return true;
     } catch (const std::exception& e) {
-        UserInterface().ShowMessage("Unable to save " + file.toStdString() + ": " + e.what());
+        // The stream's error names the file and the reason.
+        UserInterface().ShowMessage(e.what());
         return false;
     }
 }
@@ -135,8 +138,11 @@ void TMain::SaveAs1Click() {
     if (QFileInfo(*file).suffix().isEmpty()) *file += ".vm5";
     std::error_code ec;
     if (std::filesystem::exists(ToPath(*file), ec) &&
-        UserInterface().AskYesNoCancel(OverwriteQuestion) != TUserInterface::Answer::Yes)
+        UserInterface().AskYesNoCancel(OverwriteQuestion) != TUserInterface::Answer::Yes) {
+        // Not saved, as when the dialog is cancelled: closing the program must not lose the character.
+        FSaveCancelled = true;
         return;
+    }
     if (!WriteCharacter(*file)) {
         FSaveFailed = true;
         return;
@@ -165,8 +171,6 @@ void TMain::closeEvent(QCloseEvent* event) {
 void TMain::HTMLCharactersheet1Click() {
     if (const std::string refusal = SheetRefusal(*FCharacter); !refusal.empty())
         return UserInterface().ShowMessage(refusal);
-    for (int32_t i = 0; i < FCharacter->Classes.Count(); ++i)
-        FSpellsPage->FillClassSpellbook(*FCharacter->Classes[i]);
     SaveCharacterSheet(this, *FCharacter);
 }
 

@@ -14,6 +14,7 @@
 
 #include "campaign/World.h"
 #include "engine/Character.h"
+#include "engine/Spellcasting.h"
 #include "gui/common/AnsiText.h"
 #include "gui/wizard/pages/AbilitiesPage.h"
 #include "gui/wizard/pages/ClassPage.h"
@@ -186,8 +187,7 @@ void TMain::PagesPageChanged(int page) {
         FMagicPage->ShowPanels();
         break;
     case PageSpells:
-        for (int32_t i = 0; i < FCharacter->Classes.Count(); ++i)
-            FSpellsPage->FillClassSpellbook(*FCharacter->Classes[i]);
+        FillClassSpellbooks(*FCharacter);
         FSpellsPage->FillDomainFilter();
         FSpellsPage->FillSchoolFilter();
         FSpellsPage->UpdateSpellsPage();

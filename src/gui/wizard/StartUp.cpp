@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdio>
 
 #include "campaign/World.h"
 #include "engine/ProgramFolders.h"
@@ -11,6 +12,37 @@
 #include "gui/wizard/Splash.h"
 #include "model/Random.h"
 
+TStartOptions ReadStartOptions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Character creator for the 3.5 revision of the third-edition fantasy roleplaying game");
+    // "-nosplash" is one word, not seven letters (one of them the help option's -h).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption campaignDir(
+        "campaign-dir", "Read campaign files from <folder> instead of the program's campaigns folder.",
+        "folder");
+    parser.addOption(campaignDir);
+    parser.addPositionalArgument("nosplash", "Start without the splash window.", "[nosplash]");
+    TStartOptions options;
+    if (!parser.parse(arguments)) {
+        for (const QString& name : parser.unknownOptionNames())
+            options.Ignored << QString("unknown option \"%1\"").arg(name);
+        // An option that lacks its value is not understood either.
+        if (options.Ignored.isEmpty()) options.Ignored << parser.errorText();
+    }
+    options.Help = parser.isSet(help);
+    options.Version = parser.isSet(version);
+    if (parser.isSet(campaignDir)) options.CampaignDir = parser.value(campaignDir);
+    const QStringList positional = parser.positionalArguments();
+    for (qsizetype i = 0; i < positional.size(); ++i)
+        if (i > 0 || positional[i] != "nosplash")
+            options.Ignored << QString("argument \"%1\"").arg(positional[i]);
+    options.HelpText = parser.helpText();
+    return options;
+}
+
 int RunProgram(int argc, char* argv[]) {
     Random::SeedFromClock();
     QApplication app(argc, argv);
@@ -18,18 +50,18 @@ int RunProgram(int argc, char* argv[]) {
     QApplication::setApplicationName("Vessmark 3.5e");
     QApplication::setApplicationVersion(VESSMARK_VERSION);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Character creator for the 3.5 revision of the third-edition fantasy roleplaying game");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    QCommandLineOption campaignDir(
-        "campaign-dir", "Read campaign files from <folder> instead of the program's campaigns folder.",
-        "folder");
-    parser.addOption(campaignDir);
-    parser.addPositionalArgument("nosplash", "Start without the splash window.", "[nosplash]");
-    parser.process(app);
-    if (parser.isSet(campaignDir)) SetCampaignsFolder(parser.value(campaignDir).toStdString());
+    const TStartOptions options = ReadStartOptions(QApplication::arguments());
+    if (options.Help) {
+        std::fputs(qPrintable(options.HelpText), stdout);
+        return 0;
+    }
+    if (options.Version) {
+        std::printf("%s %s\n", qPrintable(QApplication::applicationName()), VESSMARK_VERSION);
+        return 0;
+    }
+    for (const QString& ignored : options.Ignored)
+        std::fprintf(stderr, "vessmark: ignored: %s\n", qPrintable(ignored));
+    if (options.CampaignDir) SetCampaignsFolder(options.CampaignDir->toStdString());
 
     if (TSplash::Wanted(QApplication::arguments())) TSplash::Run(VESSMARK_VERSION);
 

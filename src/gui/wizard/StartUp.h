@@ -1,4 +1,20 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the `vessmark` command line asks for. The program reads only what it understands and starts
+// anyway: anything else is described in `Ignored` (and warned about on standard error).
+struct TStartOptions {
+    bool Help = false;
+    bool Version = false;
+    std::optional<QString> CampaignDir;
+    QStringList Ignored;
+    // The text --help prints.
+    QString HelpText;
+};
+TStartOptions ReadStartOptions(const QStringList& arguments);
+
 // The `vessmark` program: reads the command line, starts the windows and runs until they close.
 int RunProgram(int argc, char* argv[]);

@@ -372,8 +372,8 @@ private slots:
             << QList<int>{int(Answer::Yes)} << "new.vw3" << false << true;
         QTest::newRow("Yes, existing file, overwrite: saved")
             << QList<int>{int(Answer::Yes), int(Answer::Yes)} << "old.vw3" << false << true;
-        QTest::newRow("Yes, existing file, not over it: closes unsaved")
-            << QList<int>{int(Answer::Yes), int(Answer::No)} << "old.vw3" << false << false;
+        QTest::newRow("Yes, existing file, not over it: stays")
+            << QList<int>{int(Answer::Yes), int(Answer::No)} << "old.vw3" << true << false;
     }
     void theCloseQuery() {
         QFETCH(QList<int>, answers);
@@ -440,7 +440,7 @@ private slots:
         Session().Files.SetNextFileName(QString::fromStdString((folder / file.toStdString()).string()));
         Session().Ui.QueueAnswer(Answer::Ok);
         Click(FWindow.get(), "Button3");
-        QCOMPARE(Session().Ui.Questions,
+        QCOMPARE(Session().Ui.Warnings,
                  std::vector<std::string>{
                      "This will clear the current character. Do you wish to load this campaign setting?"});
         QCOMPARE(resets, loaded ? 1 : 0);

@@ -25,6 +25,7 @@
 #include "gui/wizard/About.h"
 #include "gui/wizard/Main.h"
 #include "gui/wizard/Splash.h"
+#include "gui/wizard/StartUp.h"
 #include "model/Hint.h"
 #include "model/Random.h"
 #include "model/Skills.h"
@@ -153,6 +154,37 @@ private slots:
         QCOMPARE(TSplash::Wanted(arguments), splash);
     }
 
+    // The program reads what it understands of its command line and starts anyway.
+    void startOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("campaignDir");
+        QTest::addColumn<QStringList>("ignored");
+        QTest::addColumn<bool>("help");
+        QTest::newRow("nosplash") << QStringList{"vessmark", "nosplash"} << "" << QStringList{} << false;
+        QTest::newRow("single dash is not a bundle of letters")
+            << QStringList{"vessmark", "-nosplash"} << "" << QStringList{"unknown option \"nosplash\""}
+            << false;
+        QTest::newRow("unknown option") << QStringList{"vessmark", "nosplash", "--foo"} << ""
+                                        << QStringList{"unknown option \"foo\""} << false;
+        QTest::newRow("unknown option beside a known one")
+            << QStringList{"vessmark", "--foo", "--campaign-dir", "/c"} << "/c"
+            << QStringList{"unknown option \"foo\""} << false;
+        QTest::newRow("a second argument") << QStringList{"vessmark", "nosplash", "extra"} << ""
+                                           << QStringList{"argument \"extra\""} << false;
+        QTest::newRow("help") << QStringList{"vessmark", "--help"} << "" << QStringList{} << true;
+    }
+    void startOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, campaignDir);
+        QFETCH(QStringList, ignored);
+        QFETCH(bool, help);
+        const TStartOptions options = ReadStartOptions(arguments);
+        QCOMPARE(options.CampaignDir.value_or(QString()), campaignDir);
+        QCOMPARE(options.Ignored, ignored);
+        QCOMPARE(options.Help, help);
+        QVERIFY(options.HelpText.contains("--campaign-dir"));
+    }
+
     void settingsAreWrittenAtExit() {
         QSettings("Vessmark3e").setValue("lastcampaign", "/gone/away/other.vw3");
         Start();
@@ -274,10 +306,10 @@ private slots:
         FMain->UpdateAll();
         FUi.QueueAnswer(ok ? Answer::Ok : Answer::Cancel);
         Action("NewCharacter1")->trigger();
-        QCOMPARE(
-            FUi.Questions.back(),
-            std::string("Are you sure you want to create a new character? (This will destroy your current "
-                        "character)"));
+        // Asked with the warning sign: OK destroys the character.
+        QCOMPARE(FUi.Warnings,
+                 std::vector<std::string>{"Are you sure you want to create a new character? (This "
+                                          "will destroy your current character)"});
         QCOMPARE(FMain->Character().Classes.Count(), ok ? 0 : 1);
         QCOMPARE(FMain->NavigationMarked(PageDefault), ok);
     }
@@ -342,7 +374,9 @@ private slots:
         FDialogs.SetNextFileName(bad);
         Action("SaveAs1")->trigger();
         QCOMPARE(FUi.Messages.size(), size_t(1));
-        QVERIFY(QString::fromStdString(FUi.Messages[0]).startsWith("Unable to save " + bad));
+        // The file and the reason, each said once.
+        const QString said = QString::fromStdString(FUi.Messages[0]);
+        QCOMPARE(said, "Cannot save " + bad + ": No such file or directory");
         QCOMPARE(FMain->FileName(), good);
         QVERIFY(FMain->Character().Modified);
         QCOMPARE(ReadAll(good.toStdString()), before);
@@ -365,8 +399,11 @@ private slots:
         QTest::newRow("Yes, dialog cancelled, stays")
             << QList<int>{int(Answer::Yes)} << false << false << false << false;
         QTest::newRow("Yes, saved, closes") << QList<int>{int(Answer::Yes)} << true << false << true << true;
-        QTest::newRow("Yes, No to overwrite, closes unsaved")
-            << QList<int>{int(Answer::Yes), int(Answer::No)} << true << true << true << false;
+        // Not overwriting is not saving: the window stays, so the character is not lost.
+        QTest::newRow("Yes, No to overwrite, stays unsaved")
+            << QList<int>{int(Answer::Yes), int(Answer::No)} << true << true << false << false;
+        QTest::newRow("Yes, Cancel to overwrite, stays unsaved")
+            << QList<int>{int(Answer::Yes), int(Answer::Cancel)} << true << true << false << false;
     }
     void closeQueryAnswers() {
         QFETCH(QList<int>, answers);
@@ -427,6 +464,46 @@ private slots:
         QCOMPARE(FDialogs.Requests.back().Filter, QString("Vessmark Character(*.vm5)"));
     }
 
+    // A character of another campaign brings that campaign's domains to the Magic page.
+    void openingACharacterOfAnotherCampaignRefillsTheDomains() {
+        const std::filesystem::path gods = FProgram / "campaigns" / "gods.vw3";
+        const std::filesystem::path file = FProgram / "characters" / "pious.vm5";
+        {
+            TWorld world;
+            world.CampaignName = "Gods";
+            testcampaign::AddRace(world, "Human");
+            testcampaign::AddClass(world, "Fighter", 10, testcampaign::Bab::Full, testcampaign::GoodFort, 2);
+            for (const char* domain : {"Zero", "Air", "Fire", "Luck"})
+                world.FindOrCreateDomain(domain);
+            world.SaveToFile(gods);
+            TCharacter pious(world);
+            pious.CampaignFile = "gods.vw3";
+            pious.SetRace(world.FindRace("Human"));
+            pious.AddClass(world.FindClass("Fighter"));
+            pious.Domain1 = "Fire";
+            pious.Domain2 = "Luck";
+            std::filesystem::create_directories(file.parent_path());
+            pious.SaveToFile(file);
+        }
+        Start();
+        auto* first = Find<QComboBox>("SelDomain1");
+        auto* second = Find<QComboBox>("SelDomain2");
+        QCOMPARE(first->count(), 0);
+        FDialogs.SetNextFileName(QString::fromStdString(file.string()));
+        Action("LoadCharacter1")->trigger();
+        std::filesystem::remove(gods);
+        QCOMPARE(FWorld->CampaignName, std::string("Gods"));
+        // The campaign's first domain is never offered.
+        for (QComboBox* box : {first, second}) {
+            QStringList offered;
+            for (int i = 0; i < box->count(); ++i)
+                offered << box->itemText(i);
+            QCOMPARE(offered, (QStringList{"Air", "Fire", "Luck"}));
+        }
+        QCOMPARE(first->currentText(), QString("Fire"));
+        QCOMPARE(second->currentText(), QString("Luck"));
+    }
+
     void campaignSelection_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("ok");
@@ -454,6 +531,10 @@ private slots:
         QCOMPARE(QString::fromStdString(FWorld->StatusText()), status);
         QCOMPARE(FMain->Character().Classes.Count(), reset ? 0 : 1);
         if (file == "broken.vw3") QCOMPARE(FUi.Messages.size(), size_t(1));
+        if (!file.isEmpty())
+            QCOMPARE(FUi.Warnings,
+                     std::vector<std::string>{"This will clear the current character. Do you wish "
+                                              "to load this campaign setting?"});
         if (reset) QCOMPARE(Find<QComboBox>("RaceSelector")->itemText(0), QString("Elf"));
     }
 
@@ -659,15 +740,20 @@ private slots:
     }
 
     void sheetIsSavedAndOpened_data() {
-        QTest::addColumn<QString>("file"); // empty: the dialog is cancelled
+        QTest::addColumn<QString>("file");  // empty: the dialog is cancelled
+        QTest::addColumn<int>("overwrite"); // -1: no sheet there yet; else the answer to the question
         QTest::addColumn<bool>("written");
         QTest::addColumn<QString>("message");
-        QTest::newRow("saved and opened") << "hero.html" << true << "";
-        QTest::newRow("cancelled") << "" << false << "";
-        QTest::newRow("cannot be written") << "missing/hero.html" << false << "Unable to save ";
+        QTest::newRow("saved and opened") << "hero.html" << -1 << true << "";
+        QTest::newRow("cancelled") << "" << -1 << false << "";
+        QTest::newRow("cannot be written") << "missing/hero.html" << -1 << false << "Unable to save ";
+        QTest::newRow("over an old sheet, Yes") << "hero.html" << int(Answer::Yes) << true << "";
+        QTest::newRow("over an old sheet, No") << "hero.html" << int(Answer::No) << false << "";
+        QTest::newRow("over an old sheet, Cancel") << "hero.html" << int(Answer::Cancel) << false << "";
     }
     void sheetIsSavedAndOpened() {
         QFETCH(QString, file);
+        QFETCH(int, overwrite);
         QFETCH(bool, written);
         QFETCH(QString, message);
         Start();
@@ -677,12 +763,19 @@ private slots:
         const QString sheets = QString::fromStdString((FProgram / "charactersheets").string());
         const QString path = sheets + "/" + file;
         if (!file.isEmpty()) FDialogs.SetNextFileName(path);
+        if (overwrite >= 0) {
+            std::ofstream(path.toStdString()) << "old";
+            FUi.QueueAnswer(Answer(overwrite));
+        }
         Action("GenerateCharactersheet1")->trigger();
+        if (overwrite >= 0) QCOMPARE(FUi.Questions.back(), std::string(OverwriteQuestion));
         QCOMPARE(FDialogs.Requests.size(), size_t(1));
         QCOMPARE(FDialogs.Requests[0].Folder, sheets);
         QCOMPARE(FDialogs.Requests[0].Filter, QString("HTML file(*.html)"));
         QCOMPARE(FDialogs.Requests[0].Proposed, QString("Hero.html"));
-        QCOMPARE(std::filesystem::exists(path.toStdString()) && !file.isEmpty(), written);
+        QCOMPARE(std::filesystem::exists(path.toStdString()) && !file.isEmpty() &&
+                     ReadAll(path.toStdString()) != "old",
+                 written);
         if (written) QVERIFY(ReadAll(path.toStdString()).find("Hero") != std::string::npos);
         QCOMPARE(FOpenedUrls, written ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>{});
         QCOMPARE(FUi.Messages.empty(), message.isEmpty());

@@ -21,6 +21,11 @@ void CopyBeside(const std::filesystem::path& program, const char* folder) {
 
 TGuiSession::TGuiSession() {
     if (!FTemp.isValid()) throw std::runtime_error("no temporary folder for the GUI session");
+    // VESSMARK_KEEP keeps the folder, with what the windows saved, to look at.
+    if (!qEnvironmentVariableIsEmpty("VESSMARK_KEEP")) {
+        FTemp.setAutoRemove(false);
+        qInfo("GUI session folder kept: %s", qPrintable(FTemp.path()));
+    }
     Current = this;
     FProgram = MakeProgram("program", nullptr);
     Reset();

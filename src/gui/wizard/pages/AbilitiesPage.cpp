@@ -1,5 +1,4 @@
 #include "gui/wizard/pages/AbilitiesPage.h"
-#include "gui/common/Hint.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -14,35 +13,12 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/AbilityRolls.h"
 #include "engine/Character.h"
+#include "gui/common/Hint.h"
 #include "model/BonusRecords.h"
-#include "model/Random.h"
 
 namespace {
-enum : int {
-    MethodOrganic = 1,
-    MethodAverageFixed = 3,
-    MethodFirstPointBuy = 5,
-    MethodLastPointBuy = 9,
-    MethodFixedArray = 10
-};
-
-const char* const Methods[] = {
-    "Default: 4D6 drop lowest",
-    "Organic Characters: 4D6 drop lowest, fixed",
-    "Customized Average Characters: 3D6",
-    "Random Average Characters: 3D6 fixed",
-    "High-Powered Characters: 5D6, drop two",
-    "Point Buy: 15 points (Low-powered)",
-    "Point Buy: 22 points (Challenging)",
-    "Point Buy: 25 points (Normal)",
-    "Point Buy: 28 points (Tougher)",
-    "Point Buy: 32 points (High-Powered)",
-    "Default Array: Fixed List",
-};
-const char* const Budgets[] = {"15", "22", "25", "28", "32"};
-constexpr std::array<int32_t, TAbilitiesPage::AbilityCount> FixedArray = {15, 14, 13, 12, 10, 8};
-
 struct TAbilityNames {
     const char* Name;     // "Strength"
     const char* Lower;    // "strength", in hints
@@ -61,26 +37,6 @@ const TAbilityNames Abilities[TAbilitiesPage::AbilityCount] = {
     {"Wisdom", "wisdom", "Wis", "WIS", "BaseWis", "UDWis", "WisAssignBtn", "WisPoints"},
     {"Charisma", "charisma", "Cha", "CHA", "BaseCha", "UDCha", "ChaAssignBtn", "ChaPoints"},
 };
-
-bool IsPointBuy(int method) { return method >= MethodFirstPointBuy && method <= MethodLastPointBuy; }
-
-int32_t Roll3d6() { return Random::Below(6) + Random::Below(6) + Random::Below(6) + 3; }
-
-// One value by the method's dice; the fixed array and point buy make none.
-int32_t RollValue(int method) {
-    switch (method) {
-    case 0:
-    case MethodOrganic:
-        return Roll4d6DropLowest();
-    case 2:
-    case MethodAverageFixed:
-        return Roll3d6();
-    case 4:
-        return Roll5d6DropTwoLowest();
-    default:
-        return 0;
-    }
-}
 
 QLabel* Field(QWidget* parent, const char* name, const QString& hint = QString()) {
     auto* label = new QLabel(parent);
@@ -121,20 +77,13 @@ TAbilitiesPage::TAbilitiesPage(IWizard& wizard, QWidget* parent)
     BuildUi();
 }
 
-int32_t TAbilitiesPage::PointBuyCost(int32_t score) {
-    static constexpr int32_t Costs[] = {1, 2, 3, 4, 5, 6, 8, 10, 13, 16}; // 9 .. 18
-    if (score <= 8) return 0;
-    if (score > 18) return 99;
-    return Costs[score - 9];
-}
-
 // ---- Building the page
 
 void TAbilitiesPage::BuildUi() {
     FRollSelector = new QComboBox(this);
     FRollSelector->setObjectName("RollSelector");
-    for (const char* method : Methods)
-        FRollSelector->addItem(method);
+    for (int32_t method = 0; method < RollMethodCount; ++method)
+        FRollSelector->addItem(RollMethodName(method));
     FRollSelector->setCurrentIndex(0);
     SetHint(FRollSelector, "Rolling method used. Be sure to ask your DM what roll method is required.");
     FRollButton = new QPushButton("Roll", this);
@@ -350,9 +299,9 @@ void TAbilitiesPage::RollSelectorChange() {
     FRollButton->setEnabled(!pointBuy);
     if (pointBuy) {
         ShowRollAssign(false);
-        FMaxBuyPoints->setText(Budgets[method - MethodFirstPointBuy]);
+        FMaxBuyPoints->setText(QString::number(PointBuyBudget(method)));
     }
-    if (method == MethodFixedArray) Roll();
+    if (method == FixedArrayMethod) Roll();
     FWizard.UpdateAll();
 }
 
@@ -360,18 +309,15 @@ void TAbilitiesPage::Roll() {
     ShowPointAssign(false);
     const int method = FRollSelector->currentIndex();
     if (IsPointBuy(method)) return;
-    if (method == MethodOrganic || method == MethodAverageFixed) {
+    if (WritesRollsInOrder(method)) {
         ShowRollAssign(false);
+        const TAbilityValues values = RollAbilityValues(method);
         TAbilities& base = FWizard.Character().BaseValues.Abilities;
         for (int i = 0; i < AbilityCount; ++i)
-            base.SetBase(i, RollValue(method));
+            base.SetBase(i, values[i]);
         return;
     }
-    if (method == MethodFixedArray)
-        FRolled = FixedArray;
-    else
-        for (int32_t& value : FRolled)
-            value = RollValue(method);
+    FRolled = RollAbilityValues(method);
     std::sort(FRolled.begin(), FRolled.end(), std::greater<>());
     for (int i = 0; i < AbilityCount; ++i) {
         FRollHolders[i]->setText(QString::number(FRolled[i]));
@@ -480,7 +426,7 @@ void TAbilitiesPage::ShowAbilityNumbers() {
     FBaseModified->setText(QString::number(baseSum));
     FTotalModified->setText(QString::number(totalSum));
     FTotBuyPoints->setText(QString::number(costSum));
-    const bool over = costSum > FMaxBuyPoints->text().toInt();
+    const bool over = costSum > PointBuyBudget(FWizard.Character().RollMethod);
     QPalette palette = FPointAssignPanel->palette();
     if (over) palette.setColor(QPalette::Window, Qt::red);
     FTotBuyPoints->setPalette(palette);

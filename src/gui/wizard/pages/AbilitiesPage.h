@@ -21,9 +21,6 @@ public:
 
     explicit TAbilitiesPage(IWizard& wizard, QWidget* parent = nullptr);
 
-    // The point-buy cost of one base score.
-    static int32_t PointBuyCost(int32_t score);
-
     // UpdateAll: RollSelector := the character's method, then RollSelectorChange.
     void ApplyRollMethod(int method);
     void RollSelectorChange();

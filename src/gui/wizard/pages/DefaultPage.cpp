@@ -29,16 +29,12 @@
 #include "gui/widgets/DiceButton.h"
 #include "gui/widgets/RowAnnotation.h"
 #include "model/Classes.h"
-#include "model/Hint.h"
 #include "model/Races.h"
 #include "model/Random.h"
-#include "model/UserInterface.h"
 
 namespace {
-constexpr int MaxLevels = 20;
 constexpr int GridColumns = 10, GridRows = 2;
 const char* const HpHint = "Hitpoints per level - Doubleclick to edit";
-const char* const LevelCap = "Your total levels cannot exceed 20.";
 
 // In the order the alignment box lists them; entry k stores 2^(k + 1).
 const char* const AlignmentNames[9] = {"Lawful Good",    "Neutral Good", "Chaotic Good",
@@ -53,16 +49,11 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
     return label;
 }
 
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-    return QString::fromLatin1(a.data(), static_cast<int>(a.size()))
-               .compare(QString::fromLatin1(b.data(), static_cast<int>(b.size())), Qt::CaseInsensitive) == 0;
-}
-
 // The class and class level at hit point grid position p (levels class by class, in the order taken).
 std::pair<TTrainedClass*, int> LevelAtPosition(const TCharacter& character, int position) {
     int p = 0;
     for (TTrainedClass* trained : character.Classes)
-        for (int level = 1; level <= std::min(trained->Level, MaxLevels); ++level, ++p)
+        for (int level = 1; level <= std::min(trained->Level, TBaseClass::LevelCount); ++level, ++p)
             if (p == position) return {trained, level};
     return {nullptr, 0};
 }
@@ -252,17 +243,9 @@ void TDefaultPage::RaceSelectorChange() {
     auto* race = static_cast<TBaseRace*>(FRaceSelector->currentData().value<void*>());
     if (!race) return;
     TCharacter& character = FWizard.Character();
-    if (character.Race) {
-        const int32_t levels =
-            character.EffectiveLevel() - character.Race->LevelAdjustment + race->LevelAdjustment;
-        if (levels > MaxLevels) {
-            UserInterface().ShowMessage("This race costs several levels to have, which would take you over "
-                                        "the 20 maximum. Please remove " +
-                                        std::to_string(levels - MaxLevels) +
-                                        " character level(s) before selecting this race.");
-            FRaceSelector->setCurrentIndex(FRaceSelector->findData(ObjectData(character.Race)));
-            return;
-        }
+    if (CheckRace(character, *race).Verdict != TCheckResult::TVerdict::Allowed) {
+        FRaceSelector->setCurrentIndex(FRaceSelector->findData(ObjectData(character.Race)));
+        return;
     }
     character.SetRace(race);
     FWizard.UpdateAll();
@@ -337,25 +320,16 @@ void TDefaultPage::AvailableClassesSelect(TBaseClass* baseClass) {
     if (!baseClass) return;
     TCharacter& character = FWizard.Character();
     if (CheckClassLevel(character, *baseClass).Verdict != TCheckResult::TVerdict::Allowed) return;
-    if (TTrainedClass* taken = character.Classes.FindByBaseClass(baseClass)) {
-        // The class's own maximum only stops the adjuster, not a click here.
-        taken->SetValue(taken->Level + 1);
-        FWizard.UpdateAll();
-    } else {
-        std::string improved;
-        if (ImprovesSpellcasting(*baseClass)) {
-            const std::optional<std::string> chosen =
-                TBaseClassSelect::Choose(window(), SpellcastingClassNames(character));
-            if (!chosen) return;
-            improved = *chosen;
-        }
-        TTrainedClass* trained = character.AddClass(baseClass);
-        trained->ImageIndex = baseClass->ImageIndex;
-        trained->AdvancedClassName = improved;
-        // The first level of a new character gets the full hit die.
-        if (character.Classes.Count() == 1 && trained->Level == 1)
-            trained->HitPointRolls[1] = baseClass->HitDie;
+    const bool taken = character.Classes.FindByBaseClass(baseClass) != nullptr;
+    std::string improved;
+    if (const std::vector<std::string> choices = ImprovedClassChoices(character, *baseClass);
+        !choices.empty()) {
+        const std::optional<std::string> chosen = TBaseClassSelect::Choose(window(), choices);
+        if (!chosen) return;
+        improved = *chosen;
     }
+    AddClassLevel(character, *baseClass, improved);
+    if (taken) FWizard.UpdateAll();
     FClasses->Invalidate();
     FWizard.FillClassSelector();
     QApplication::processEvents();
@@ -372,16 +346,8 @@ void TDefaultPage::SpeedButton10Click() {
 
 void TDefaultPage::ClassesMax(TPrimalDNDObject* item, bool& atMax) {
     auto* trained = dynamic_cast<TTrainedClass*>(item);
-    if (!trained || !trained->BaseClass) return;
-    ShowUnmetRequirement("");
-    if (trained->Level == trained->BaseClass->MaxClassLevels) {
+    if (trained && CheckRaiseClass(FWizard.Character(), *trained).Verdict != TCheckResult::TVerdict::Allowed)
         atMax = true;
-        ShowUnmetRequirement("This class cannot raise above level " +
-                             std::to_string(trained->BaseClass->MaxClassLevels));
-    } else if (FWizard.Character().EffectiveLevel() == MaxLevels) {
-        atMax = true;
-        ShowUnmetRequirement(LevelCap);
-    }
 }
 
 void TDefaultPage::ClassesDecrease(TPrimalDNDObject* item) {
@@ -391,12 +357,7 @@ void TDefaultPage::ClassesDecrease(TPrimalDNDObject* item) {
         FWizard.UpdateAll();
         return;
     }
-    for (const TTrainedClass* other : FWizard.Character().Classes)
-        if (SameTextIgnoringCase(other->AdvancedClassName, trained->GetName())) {
-            UserInterface().ShowMessage("The " + other->GetName() + " requires this class. Please remote " +
-                                        other->GetName() + " first.");
-            return;
-        }
+    if (CheckLowerClass(FWizard.Character(), *trained).Verdict != TCheckResult::TVerdict::Allowed) return;
     // Removing the entry shortens the list, so the list box lowers nothing after this.
     delete trained;
     FWizard.FillClassSelector();
@@ -414,7 +375,8 @@ void TDefaultPage::ClassesPaint(TDNDListBox* sender, const QRect& rect, TPrimalD
 void TDefaultPage::FillHitPointGrid() {
     int p = 0;
     for (const TTrainedClass* trained : FWizard.Character().Classes)
-        for (int level = 1; level <= std::min(trained->Level, MaxLevels) && p < GridRows * GridColumns;
+        for (int level = 1;
+             level <= std::min(trained->Level, TBaseClass::LevelCount) && p < GridRows * GridColumns;
              ++level, ++p)
             FHpShow->item(p / GridColumns, p % GridColumns)
                 ->setText("+" + QString::number(trained->HitPointRolls[static_cast<size_t>(level)]));

@@ -18,14 +18,13 @@
 #include "model/UserInterface.h"
 
 namespace {
-const char* const Unarmed = "Strike, unarmed";
 const char* const FreeOneHand = "Please free one of your hands first.";
 const char* const FreeBothHands = "Please free both your hands first.";
 const char* const FreeOtherHand = "Please free your other hand first.";
 
 // Thrown weapons and the unarmed strike are only ever held in one hand.
 bool OneHandOnly(const TDNDItem& item) {
-    return (item.Flags & TDNDItem::ThrownWeapon) || item.GetName() == Unarmed;
+    return (item.Flags & TDNDItem::ThrownWeapon) || IsUnarmedStrike(item);
 }
 
 // A copy of `item` appended to `to`; `item` leaves `from` and is destroyed.
@@ -246,7 +245,7 @@ void TEquipPage::Remove1Click() {
 void TEquipPage::UnequipWeapon(TDNDItem* item) {
     TCharacter& character = FWizard.Character();
     if (item == FPopupItem) FPopupItem = nullptr;
-    if (item->GetName() == Unarmed)
+    if (IsUnarmedStrike(*item))
         SelectedKit().Remove(item);
     else
         Move(item, SelectedKit(), character.Inventory);
@@ -260,7 +259,7 @@ void TEquipPage::CharEquippedGearSelect(TDNDItem* item) {
 
 void TEquipPage::UnequipGear(TDNDItem* item) {
     TCharacter& character = FWizard.Character();
-    if (item->GetName() == Unarmed)
+    if (IsUnarmedStrike(*item))
         character.EquippedGear.Remove(item);
     else
         Move(item, character.EquippedGear, character.Inventory);

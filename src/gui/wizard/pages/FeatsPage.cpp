@@ -2,6 +2,8 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <functional>
+#include <optional>
 
 #include "engine/Character.h"
 #include "engine/CharacterChecks.h"
@@ -16,6 +18,21 @@
 
 namespace {
 constexpr int32_t WarDomainTag = -300;
+
+using TFeatCheck = std::function<TCheckResult(const std::optional<std::string>& parameter)>;
+
+// The parameter a feat is taken with once `check` allowed it: for a feat that takes one, `ask`
+// asks for it (nothing when nothing was chosen) and the answer is checked too. Nothing when the
+// feat is not to be taken.
+std::optional<std::string> CheckedParameter(const TFeatCheck& check,
+                                            const std::function<std::optional<std::string>()>& ask) {
+    const TCheckResult first = check(std::nullopt);
+    if (first.Verdict == TCheckResult::TVerdict::Allowed) return std::string();
+    if (first.Verdict == TCheckResult::TVerdict::Refused) return std::nullopt;
+    const std::optional<std::string> chosen = ask();
+    if (!chosen || check(*chosen).Verdict != TCheckResult::TVerdict::Allowed) return std::nullopt;
+    return chosen;
+}
 } // namespace
 
 TFeatsPage::TFeatsPage(IWizard& wizard, QWidget* parent) : TWizardPage(wizard, "Feats", "FeatsPage", parent) {
@@ -173,13 +190,13 @@ void TFeatsPage::AfterFeatChange(TDNDListBox* learned) {
 }
 
 void TFeatsPage::FeatSelectorSelect(TBaseFeat* feat) {
-    ShowUnmetRequirement("");
-    if (!feat) return;
-    if (FFeatsLeft < 1) return ShowUnmetRequirement("No featpoints left");
-    if (!feat->MeetsRequirements(FWizard.Character())) return;
-    const std::optional<std::string> parameter = ChooseFeatParameter(*feat);
+    if (!feat) return ShowUnmetRequirement("");
+    TCharacter& character = FWizard.Character();
+    const std::optional<std::string> parameter = CheckedParameter(
+        [&](const std::optional<std::string>& p) { return CheckFeat(character, *feat, p, FSelectedClass); },
+        [&] { return ChooseFeatParameter(*feat); });
     if (!parameter) return;
-    FWizard.Character().LearnFeat(feat, *parameter);
+    character.LearnFeat(feat, *parameter);
     AfterFeatChange(FLearnedFeats);
 }
 
@@ -191,29 +208,20 @@ void TFeatsPage::LearnedFeatsSelect(int32_t index) {
 }
 
 void TFeatsPage::BonusFeatSelectorSelect(TBaseFeat* feat) {
-    ShowUnmetRequirement("");
-    if (!feat) return;
-    if (FBonusFeatsLeft <= 0) return ShowUnmetRequirement("No featpoints left");
-    const int32_t index = FBonusFeatSelector->SelectedIndex();
+    if (!feat) return ShowUnmetRequirement("");
+    const int32_t row = FBonusFeatSelector->SelectedIndex();
     UpdateFeatLists();
-    if (!FSelectedClass) return;
-    const TBaseFeatList& offered = FSelectedClass->SelectableBonusFeats;
     // The click's row may no longer hold the feat after the refresh; its own entry's tag counts.
-    const int32_t at = offered.Items(index) == feat ? index : offered.IndexOf(feat);
-    if (at < 0) return;
-    const int32_t tag = offered.GetEntryValue(at);
-    if (tag == 0 && !feat->MeetsRequirements(FWizard.Character())) return;
-    if (tag > 0) {
-        for (const TTrainedFeat* learned : FSelectedClass->BonusFeats)
-            if (learned->LevelTag == tag) {
-                ShowUnmetRequirement("");
-                return ShowUnmetRequirement("You can only select one level " + std::to_string(tag) +
-                                            " bonus feat.");
-            }
-    }
-    const std::optional<std::string> parameter = ChooseFeatParameter(*feat);
+    const int32_t entry = FSelectedClass ? BonusFeatEntry(*FSelectedClass, *feat, row) : -1;
+    const int32_t tag = entry >= 0 ? FSelectedClass->SelectableBonusFeats.GetEntryValue(entry) : 0;
+    TCharacter& character = FWizard.Character();
+    const std::optional<std::string> parameter = CheckedParameter(
+        [&](const std::optional<std::string>& p) {
+            return CheckBonusFeat(character, *feat, p, FSelectedClass, entry);
+        },
+        [&] { return ChooseFeatParameter(*feat); });
     if (!parameter) return;
-    FWizard.Character().LearnBonusFeat(feat, *parameter, tag, FSelectedClass);
+    character.LearnBonusFeat(feat, *parameter, tag, FSelectedClass);
     AfterFeatChange(FBonusFeatsLearned);
 }
 
@@ -225,14 +233,8 @@ void TFeatsPage::BonusFeatsLearnedSelect(int32_t index) {
 }
 
 std::optional<std::string> TFeatsPage::ChooseFeatParameter(const TBaseFeat& feat) {
+    // The feat's checks say when there is nothing to choose from.
     const TParameterChoice choice = FeatParameterChoice(FWizard.Character(), feat, FSelectedClass);
     if (!choice.Takes) return std::string();
-    if (choice.Candidates.empty()) {
-        if (!choice.Message.empty()) {
-            ShowUnmetRequirement("");
-            ShowUnmetRequirement(choice.Message);
-        }
-        return std::nullopt;
-    }
     return PickOne(this, choice.Candidates);
 }

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 #include "campaign/World.h"
 #include "engine/Character.h"
@@ -23,9 +22,7 @@
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/pages/ItemPaint.h"
 #include "gui/wizard/pages/PageLists.h"
-#include "model/Hint.h"
 #include "model/Items.h"
-#include "model/UserInterface.h"
 
 namespace {
 const char* const TypeEntries[] = {"Weapons",
@@ -49,8 +46,6 @@ const char* const TypeEntries[] = {"Weapons",
                                    "Ioun Stones"};
 const char* const SizeEntries[] = {"Any",         "Diminuative", "Fine", "Tiny",       "Small",
                                    "Medium-size", "Large",       "Huge", "Gargantuan", "Colossal"};
-const char* const Unarmed = "Strike, unarmed";
-const char* const TooMuchMoney = "Your character cannot carry that much money.";
 
 // The coin texts in field order, with the tag each passes to the money dialog.
 struct TCoin {
@@ -60,6 +55,14 @@ struct TCoin {
 };
 const TCoin CoinTexts[4] = {
     {"Platinum", "platinum", 0}, {"Gold", "gold", 2}, {"Silver", "silver", 1}, {"Copper", "copper", 3}};
+
+TShopFilter FilterOf(const QComboBox* type, const QComboBox* size, const QComboBox* magical) {
+    TShopFilter filter;
+    filter.Type = type->currentIndex();
+    filter.Size = size->currentIndex();
+    filter.Magical = magical->currentIndex() == 1;
+    return filter;
+}
 
 QLabel* Labelled(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -180,11 +183,7 @@ void TShopPage::showEvent(QShowEvent* event) {
 void TShopPage::FillShop() {
     FAvailableItems->SetList(nullptr);
     FShopItem = nullptr;
-    TShopFilter filter;
-    filter.Type = FItemType->currentIndex();
-    filter.Size = FItemSize->currentIndex();
-    filter.Magical = FItemMagical->currentIndex() == 1;
-    FillShopItems(FWizard.World().Items, filter, FShopItems);
+    FillShopItems(FWizard.World().Items, FilterOf(FItemType, FItemSize, FItemMagical), FShopItems);
     FAvailableItems->SetGroup(FWizard.World().CurrentGroup);
     FAvailableItems->SetList(&FShopItems);
     FAvailableItems->Invalidate();
@@ -215,20 +214,10 @@ void TShopPage::MnuBuyPopup() { FImprove->setEnabled(FItemMagical->currentIndex(
 void TShopPage::Buyitem1Click(int tag) {
     if (!FShopItem) return;
     if (tag == 1) return BuyImproved(*FShopItem);
-    TCharacter& character = FWizard.Character();
-    if (!FBuyForFree->isChecked()) {
-        if (!character.Money.CanAfford(FShopItem->Price)) {
-            ShowUnmetRequirement("");
-            ShowUnmetRequirement("You need more money if you want to buy that.");
-            return;
-        }
-        character.Money.Pay(FShopItem->Price);
-    }
-    auto* copy = new TDNDItem();
-    copy->CopyFrom(*FShopItem);
-    if (FItemType->currentIndex() == 0 && FItemSize->currentIndex() > 0)
-        copy->ItemSize = FItemSize->currentIndex() - 1;
-    character.Inventory.Add(copy);
+    if (Buy(FWizard.Character(), *FShopItem, FilterOf(FItemType, FItemSize, FItemMagical),
+            FBuyForFree->isChecked())
+            .Verdict != TCheckResult::TVerdict::Allowed)
+        return;
     ShowMoney();
     FCharInventory->Invalidate();
 }
@@ -247,21 +236,9 @@ void TShopPage::BuyImproved(const TDNDItem& item) {
 }
 
 void TShopPage::CharInventorySelect(TDNDItem* item) {
-    if (!item || item->GetName() == Unarmed) return;
-    TCharacter& character = FWizard.Character();
-    if (!FBuyForFree->isChecked()) {
-        TMoney refunded;
-        refunded.Assign(character.Money);
-        try {
-            refunded.Add(item->Price);
-        } catch (const std::overflow_error&) {
-            // A purse past the largest coin count would wrap round; keep the item instead.
-            UserInterface().ShowMessage(TooMuchMoney);
-            return;
-        }
-        character.Money.Assign(refunded);
-    }
-    character.Inventory.Remove(item);
+    if (!item ||
+        Sell(FWizard.Character(), *item, FBuyForFree->isChecked()).Verdict != TCheckResult::TVerdict::Allowed)
+        return;
     ShowMoney();
     FCharInventory->Invalidate();
 }

@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cctype>
 
 #include "campaign/World.h"
 #include "engine/Character.h"
+#include "engine/CharacterChecks.h"
+#include "engine/Spellcasting.h"
 #include "gui/common/AnsiText.h"
 #include "gui/common/Hint.h"
 #include "gui/widgets/DNDListBox.h"
@@ -18,27 +18,11 @@
 #include "gui/wizard/pages/PageLists.h"
 #include "model/Arithmetic.h"
 #include "model/Classes.h"
-#include "model/Domains.h"
 #include "model/Lists.h"
 #include "model/Spells.h"
-#include "model/UserInterface.h"
 
 namespace {
 constexpr int GridColumns = 10, GridRows = 3;
-
-// The icon of each school's spells, in the school filter's order.
-const struct {
-    const char* School;
-    int Icon;
-} SchoolIcons[] = {{"Abjuration", 367},  {"Conjuration", 401},   {"Divination", 398},
-                   {"Enchantment", 396}, {"Evocation", 377},     {"Illusion", 363},
-                   {"Necromancy", 380},  {"Transmutation", 391}, {"Universal", 394}};
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 QComboBox* Filter(QWidget* parent, const char* name, const char* hint) {
     auto* box = new QComboBox(parent);
@@ -143,46 +127,21 @@ void TSpellsPage::BuildUi() {
         connect(box, &QComboBox::currentIndexChanged, this, [this] { UpdateSpellsPage(); });
 }
 
-int TSpellsPage::SchoolIcon(const std::string& school) {
-    for (const auto& entry : SchoolIcons)
-        if (school == entry.School) return entry.Icon;
-    return -1;
-}
-
-void TSpellsPage::FillClassSpellbook(TTrainedClass& trainedClass) {
-    if (!trainedClass.BaseClass || !trainedClass.BaseClass->AllClassSpells) return;
-    trainedClass.KnownSpells.Clear();
-    const TBaseSpellList& spells = FWizard.World().Spells;
-    for (int32_t i = 0; i < spells.Count(); ++i) {
-        TBaseSpell* spell = spells[i];
-        if (!spell->IsAvailableTo(trainedClass)) continue;
-        auto* known = new TTrainedSpell(spell, &trainedClass.KnownSpells);
-        known->SpellLevel = spell->SpellLevelFor(trainedClass);
-        known->ImageIndex = spell->ImageIndex; // as a learned spell shows it
-    }
-}
-
 void TSpellsPage::FillSchoolFilter() {
     const QSignalBlocker blocker(FSpellSchoolSelector);
-    const std::string& prohibited = FWizard.Character().ProhibitedSchool;
     FSpellSchoolSelector->clear();
     FSpellSchoolSelector->addItem("All");
-    for (const auto& entry : SchoolIcons)
-        if (prohibited.find(entry.School) == std::string::npos) FSpellSchoolSelector->addItem(entry.School);
+    for (const std::string& school : OfferedSchools(FWizard.Character()))
+        FSpellSchoolSelector->addItem(FromAnsi(school));
     FSpellSchoolSelector->setCurrentIndex(0);
 }
 
 void TSpellsPage::FillDomainFilter() {
     const QSignalBlocker blocker(FDomainSelector);
-    const std::string filter = Lower(FWizard.Character().DomainFilter);
-    const TDomainList& domains = FWizard.World().Domains;
     FDomainSelector->clear();
     FDomainSelector->addItem("All");
-    // The campaign's first domain stands for "no domain" and is never offered.
-    for (int32_t i = 1; i < domains.Count(); ++i) {
-        const std::string name = domains[i]->GetName();
-        if (filter.find(Lower(name)) == std::string::npos) FDomainSelector->addItem(FromAnsi(name));
-    }
+    for (const std::string& domain : OfferedDomains(FWizard.Character()))
+        FDomainSelector->addItem(FromAnsi(domain));
     FDomainSelector->setCurrentIndex(0);
     FDomainSelector->setMaxVisibleItems(FDomainSelector->count());
 }
@@ -239,31 +198,11 @@ void TSpellsPage::FillAvailableSpells() {
     FAvailable->Clear();
     TTrainedClass* selected = FWizard.SelectedClass();
     if (!selected) return;
-    const TTrainedClass& K = *selected;
-
-    const bool allSchools = FSpellSchoolSelector->currentIndex() <= 0;
-    const std::string school = ToAnsi(FSpellSchoolSelector->currentText());
-    const bool allDomains = FDomainSelector->currentIndex() <= 0;
-    const std::string domain = ToAnsi(FDomainSelector->currentText());
-    const int32_t level = FSpellLevelSelector->currentIndex();
-    // Spells of a prohibited school never appear, whatever the school filter says.
-    std::vector<std::string> offered;
-    for (int i = 0; i < FSpellSchoolSelector->count(); ++i)
-        offered.push_back(ToAnsi(FSpellSchoolSelector->itemText(i)));
-
-    const TBaseSpellList& spells = FWizard.World().Spells;
-    for (int32_t i = 0; i < spells.Count(); ++i) {
-        TBaseSpell* S = spells[i];
-        if (!S->IsAvailableTo(K)) continue;
-        if (!allSchools && S->School != school) continue;
-        if (!allDomains && !S->IsDomainSpell(domain)) continue;
-        const int32_t spellLevel = S->SpellLevelFor(K);
-        if (spellLevel != level) continue;
-        if (std::find(offered.begin(), offered.end(), S->School) == offered.end()) continue;
-        auto* entry = new TTrainedSpell(S, FAvailable.get());
-        entry->SpellLevel = spellLevel;
-        entry->ImageIndex = SchoolIcon(S->School);
-    }
+    TSpellFilter filter;
+    if (FSpellSchoolSelector->currentIndex() > 0) filter.School = ToAnsi(FSpellSchoolSelector->currentText());
+    if (FDomainSelector->currentIndex() > 0) filter.Domain = ToAnsi(FDomainSelector->currentText());
+    filter.Level = FSpellLevelSelector->currentIndex();
+    OfferedSpells(FWizard.Character(), *selected, filter, *FAvailable);
     FAvailableSpells->SetList(FAvailable.get());
     FAvailableSpells->Invalidate();
 }
@@ -272,19 +211,9 @@ void TSpellsPage::AvailableSpellsSelect(TPrimalDNDObject* item) {
     auto* entry = dynamic_cast<TTrainedSpell*>(item);
     TTrainedClass* K = FWizard.SelectedClass();
     if (!entry || !entry->BaseSpell || !K) return;
-    const int32_t L = RoundHalfEven(entry->SpellLevel);
-    const int32_t limit = K->OtherPoints.GetKnownArcane(L);
-    const int32_t known =
-        static_cast<int32_t>(std::count_if(K->KnownSpells.begin(), K->KnownSpells.end(),
-                                           [L](const TTrainedSpell* s) { return s->SpellLevel == L; }));
-    if (limit >= 0 && known >= limit &&
-        !UserInterface().AskYesNo(
-            "That would cross your 'known spells' limit for that level. Add it anyway?"))
+    if (CheckSpell(FWizard.Character(), K, *entry->BaseSpell).Verdict != TCheckResult::TVerdict::Allowed)
         return;
-    // The refresh below rebuilds the available list, and with it this entry.
-    TBaseSpell* spell = entry->BaseSpell;
-    spell->ImageIndex = entry->ImageIndex;
-    FWizard.Character().LearnSpell(K->BaseClass, spell, L);
+    LearnOfferedSpell(FWizard.Character(), *K, *entry);
     FWizard.UpdateAll();
     FTrainedSpells->Invalidate();
 }

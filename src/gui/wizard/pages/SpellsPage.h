@@ -18,8 +18,6 @@ public:
     explicit TSpellsPage(IWizard& wizard, QWidget* parent = nullptr);
     ~TSpellsPage() override;
 
-    // Rebuilds the known spells of a class that knows every spell of its list.
-    void FillClassSpellbook(TTrainedClass& trainedClass);
     void FillDomainFilter();
     void FillSchoolFilter();
     // After a specialisation change: both filters refilled, each keeping its entry while offered.
@@ -29,8 +27,6 @@ public:
     // A new character: SpellSchoolSelector, DomainSelector, SpellLevelSelector at their first entries.
     void ResetFilters();
 
-    // The icon of a school's spells; -1 for a name that is not a school.
-    static int SchoolIcon(const std::string& school);
     // The entries of the available list, rebuilt by every UpdateSpellsPage.
     const TSpellList& AvailableSpellList() const { return *FAvailable; }
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/AbilityRolls.h"
 #include "gui/wizard/pages/AbilitiesPage.h"
 #include "gui/wizard/pages/PagesFixture.h"
 #include "support/gui/GuiSession.h"
@@ -145,7 +146,7 @@ private slots:
         for (int i = 0; i < 6; ++i)
             Find<QSpinBox>(Page, Adjusters[i])->setValue(scores[i]);
         QCOMPARE(Find<QLabel>(Page, "TotBuyPoints")->text(), total);
-        QCOMPARE(Find<QLabel>(Page, "StrPoints")->text().toInt(), TAbilitiesPage::PointBuyCost(scores[0]));
+        QCOMPARE(Find<QLabel>(Page, "StrPoints")->text().toInt(), PointBuyCost(scores[0]));
         QCOMPARE(Find<QLabel>(Page, "TotBuyPoints")->palette().color(QPalette::Window) == Qt::red, over);
 
         Find<QPushButton>(Page, "Button2")->click(); // reset

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -173,6 +174,27 @@ private:
         const std::string html = ReadFile(sheet);
         QVERIFY(html.find(caster.Name) != std::string::npos);
         QVERIFY(html.find(caster.Class) != std::string::npos);
+        // vessmark-cli writes the same sheet from the saved character, even when a class that knows
+        // its whole list was saved with an empty spellbook.
+        const std::filesystem::path bare = FProgram / "characters" / "bare.vm5";
+        {
+            TWorld world;
+            TCharacter saved(world);
+            QVERIFY(saved.LoadFromFile(file));
+            for (TTrainedClass* cls : saved.Classes)
+                if (cls->BaseClass->AllClassSpells) cls->KnownSpells.Clear();
+            saved.SaveToFile(bare);
+        }
+        const std::filesystem::path cliSheet = FProgram / "charactersheets" / "cli.html";
+        QProcess cli;
+        cli.start(VESSMARK_CLI,
+                  {"character", "sheet", QString::fromStdString(bare.string()), "-o",
+                   QString::fromStdString(cliSheet.string()), "--templates",
+                   QString::fromStdString((FProgram / "templates" / "generic").string()), "--campaign-dir",
+                   QString::fromStdString((FProgram / "campaigns").string())});
+        QVERIFY(cli.waitForFinished(30000));
+        QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+        QVERIFY(ReadFile(cliSheet) == html);
 
         // File -> Open on a fresh character: the same spells, numbers and texts come back.
         character.Modified = true;

@@ -13,6 +13,7 @@
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/dialogs/ParameterSelect.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/Main.h"
@@ -30,6 +31,7 @@
 #include "model/UserInterface.h"
 #include "model/Weapons.h"
 #include "support/Campaign.h"
+#include "support/CheckCases.h"
 #include "support/gui/GuiSession.h"
 
 namespace {
@@ -156,6 +158,70 @@ private slots:
         }
         FMain.reset();
         FWorld.reset();
+    }
+
+    // ---- The checks of a class level, a feat and a spell, as vessmark-cli runs them (CliTest)
+
+    void checksAgreeWithTheCommandLine_data() {
+        QTest::addColumn<int>("row");
+        const std::vector<checkcases::TCase>& cases = checkcases::Cases();
+        for (size_t i = 0; i < cases.size(); ++i)
+            QTest::newRow(cases[i].Label) << int(i);
+    }
+    void checksAgreeWithTheCommandLine() {
+        QFETCH(int, row);
+        const checkcases::TCase& c = checkcases::Cases()[size_t(row)];
+        checkcases::WriteFiles(FProgram / "campaigns", FProgram / "characters");
+        FShownUi = checkcases::TShownUserInterface();
+        FDialogs = TScriptedFileDialogs();
+        SetFileDialogs(&FDialogs);
+        SetUserInterface(&FShownUi);
+        FDialogs.SetNextFileName(
+            QString::fromStdString((FProgram / "characters" / (std::string(c.Character) + ".vm5")).string()));
+        FMain->LoadCharacter1Click();
+        QCOMPARE(FShownUi.Shown, std::vector<std::string>());
+        if (c.Editing) Choose("ClassSelector", c.Editing);
+        if (c.Decline) FShownUi.QueueAnswer(TUserInterface::Answer::Cancel);
+        if (c.Parameter) Answers = {c.Parameter};
+        TCharacter& character = FMain->Character();
+        const std::string before = checkcases::CharacterState(character);
+        ShowUnmetRequirement("");
+
+        switch (c.Action) {
+        case checkcases::TAction::Class:
+            Page(PageDefault);
+            ClickRow("AvailableClasses", c.Name);
+            break;
+        case checkcases::TAction::Raise:
+        case checkcases::TAction::Lower: {
+            Page(PageDefault);
+            auto* classes = Find<TDNDListBox>("Classes");
+            const int index = Names("Classes").indexOf(c.Name);
+            QVERIFY(index >= 0);
+            const QRect button = c.Action == checkcases::TAction::Raise ? classes->UpButtonRect(index)
+                                                                        : classes->DownButtonRect(index);
+            QTest::mouseClick(classes->viewport(), Qt::LeftButton, {}, button.center());
+            break;
+        }
+        case checkcases::TAction::Feat:
+        case checkcases::TAction::BonusFeat:
+            Page(PageFeats);
+            ClickRow(c.Action == checkcases::TAction::Feat ? "FeatSelector" : "BonusFeatSelector", c.Name);
+            break;
+        case checkcases::TAction::Spell:
+            Page(PageSpells);
+            Find<QComboBox>("SpellLevelSelector")
+                ->setCurrentIndex(FWorld->FindSpell(c.Name)->SpellLevelFor(*FMain->SelectedClass()));
+            ClickRow("AvailableSpells", c.Name);
+            break;
+        }
+
+        std::vector<std::string> shown = FShownUi.Shown;
+        if (HintPanel().Visible) shown.insert(shown.end(), {HintPanel().Title, HintPanel().Text});
+        QCOMPARE(shown, c.Shown);
+        QCOMPARE(checkcases::CharacterState(character) != before, c.Allowed);
+        QVERIFY(Answers.isEmpty() || !c.Allowed);
+        character.Modified = false;
     }
 
     // ---- Feats
@@ -518,6 +584,8 @@ private:
 
     std::filesystem::path FProgram;
     TScriptedUserInterface& FUi = Session().Ui;
+    checkcases::TShownUserInterface FShownUi;
+    TScriptedFileDialogs& FDialogs = Session().Files;
     std::unique_ptr<TWorld> FWorld;
     std::unique_ptr<TMain> FMain;
 };

@@ -10,6 +10,7 @@
 #include "campaign/World.h"
 #include "engine/Character.h"
 #include "engine/ProgramFolders.h"
+#include "engine/Spellcasting.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/Main.h"
 #include "gui/wizard/pages/PagesFixture.h"
@@ -19,6 +20,7 @@
 #include "model/Random.h"
 #include "model/Spells.h"
 #include "model/UserInterface.h"
+#include "persistence/DNDStream.h"
 #include "support/Campaign.h"
 #include "support/gui/GuiSession.h"
 
@@ -178,8 +180,8 @@ private slots:
             QCOMPARE(available->Item(i)->ImageIndex, icons[i]);
         schools->setCurrentIndex(schools->findText("Evocation"));
         QCOMPARE(RowNames(available), QStringList({"Evocation Bolt"}));
-        QCOMPARE(TSpellsPage::SchoolIcon("Conjuration"), 401);
-        QCOMPARE(TSpellsPage::SchoolIcon("Illusion"), 363);
+        QCOMPARE(SchoolIcon("Conjuration"), 401);
+        QCOMPARE(SchoolIcon("Illusion"), 363);
     }
 
     void theDomainFilterSkipsTheFirstDomainAndFilteredOnes() {
@@ -212,8 +214,7 @@ private slots:
             ClickRow(available, name);
         QVERIFY(FUi.Questions.empty());
         QCOMPARE(RowNames(known), QStringList({"Abjuration Bolt", "Evocation Bolt", "Universal Bolt"}));
-        QCOMPARE(FWorld->FindSpell("Evocation Bolt")->ImageIndex, 377);
-        QCOMPARE(known->Item(1)->ImageIndex, 377);
+        QCOMPARE(known->Item(1)->ImageIndex, 377); // the school's icon
 
         FUi.QueueAnswer(yes ? Answer::Yes : Answer::No);
         ClickRow(available, "Necromancy Bolt");
@@ -227,6 +228,23 @@ private slots:
         QCOMPARE(FUi.Questions.size(), size_t(1));
         QCOMPARE(known->Count(), yes ? 5 : 4);
         QVERIFY(FMain->Character().Modified);
+    }
+
+    // The page shows school icons on the known spells, not in the campaign: a campaign saved after
+    // visiting it and learning is the campaign as loaded.
+    void learningLeavesTheCampaignAlone() {
+        const std::string before = CampaignBytes();
+        Take("Wizard", 5);
+        Take("Cleric", 1);
+        Choose("ClassSelector", "Wizard");
+        FMain->SelectPage(PageSpells);
+        Find<QComboBox>("SpellLevelSelector")->setCurrentIndex(1);
+        for (const char* name : {"Conjuration Bolt", "Illusion Bolt"})
+            ClickRow(Find<TDNDListBox>("AvailableSpells"), name);
+        QCOMPARE(FMain->SelectedClass()->KnownSpells[0]->ImageIndex, 401);
+        FMain->SelectPage(PageFinished);
+        FMain->SelectPage(PageSpells);
+        QCOMPARE(CampaignBytes(), before);
     }
 
     void forgettingAndLearningAgain() {
@@ -330,6 +348,16 @@ private slots:
     }
 
 private:
+    std::string CampaignBytes() {
+        TDNDStream stream;
+        FWorld->SaveToStream(stream);
+        return stream.Bytes();
+    }
+    void Choose(const char* name, const QString& text) {
+        auto* box = Find<QComboBox>(name);
+        box->setCurrentIndex(box->findText(text));
+        emit box->activated(box->currentIndex());
+    }
     void Take(const char* className, int32_t level) {
         TCharacter& character = FMain->Character();
         TTrainedClass* entry = character.AddClass(FWorld->FindClass(className));
