@@ -285,37 +285,11 @@ QWidget* TCustomize::BuildItemFilters() {
 void TCustomize::LoadFromWorld() {
     FLabel12->setText(FromAnsi(FWorld.FileName));
     FLabel12->setToolTip(FLabel12->text());
-    for (const TEditorPage& page : EditorPages()) {
-        TDNDListBox* list = List(page.Kind);
-        switch (page.Kind) {
-        case TObjectKind::Class:
-            list->SetList(&FWorld.Classes);
-            break;
-        case TObjectKind::Race:
-            list->SetList(&FWorld.Races);
-            break;
-        case TObjectKind::Skill:
-            list->SetList(&FWorld.Skills);
-            break;
-        case TObjectKind::Feat:
-            list->SetList(&FWorld.Feats);
-            break;
-        case TObjectKind::Spell:
-            list->SetList(&FWorld.Spells);
-            break;
-        case TObjectKind::Domain:
-            list->SetList(&FWorld.Domains);
-            break;
-        case TObjectKind::Language:
-            list->SetList(&FWorld.Languages);
-            break;
-        case TObjectKind::Weapon:
-            list->SetList(&FWorld.Weapons);
-            break;
-        case TObjectKind::Item:
-            break; // the view's copies, by RefreshItemList
-        }
-    }
+    // Each list box shows its campaign list itself; the Items page shows the view's copies.
+    for (const TEditorPage& page : EditorPages())
+        if (page.Kind != TObjectKind::Item)
+            WithCampaignList(FWorld, page.Kind,
+                             [&](auto& campaignList) { List(page.Kind)->SetList(&campaignList); });
     FEdit4->setText(FromAnsi(FWorld.CampaignName));
     FEdit1->setText(FromAnsi(FWorld.Author));
     FEdit2->setText(FromAnsi(FWorld.Email));
