@@ -12,7 +12,17 @@
 namespace {
 constexpr int ItemsPage = 9;
 
+// The application and session of the benchmarks, made on first use.
+void Application() {
+    static int argc = 1;
+    static char name[] = "customize_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    static TGuiSession session;
+}
+
 void OpenOnItemsPage(benchmark::State& state) {
+    Application();
     TWorld world;
     if (!world.LoadFromFile(VESSMARK_CORERULES)) return state.SkipWithError("no core rules campaign");
     for (auto _ : state) {
@@ -25,6 +35,7 @@ void OpenOnItemsPage(benchmark::State& state) {
 BENCHMARK(OpenOnItemsPage)->Unit(benchmark::kMillisecond);
 
 void FilterChange(benchmark::State& state) {
+    Application();
     TWorld world;
     if (!world.LoadFromFile(VESSMARK_CORERULES)) return state.SkipWithError("no core rules campaign");
     TCustomize window(world);
@@ -42,12 +53,4 @@ void FilterChange(benchmark::State& state) {
 BENCHMARK(FilterChange)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TGuiSession session;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunGuiBenchmarks(argc, argv); }

@@ -176,9 +176,13 @@ TEST(ItemForm, WieldMethodAndBitsWithoutABox) {
     form.SetPosition("Wield", 2);
     form.SetChecked("CheckBox5", true); // range weapon
     form.Store(item);
-    EXPECT_EQ(item.Flags, TDNDItem::TwoHandedWeapon | TDNDItem::RangeWeapon | TDNDItem::WieldedTwoHanded |
-                              TDNDItem::HasMaterials);
+    EXPECT_EQ(item.Flags, TDNDItem::TwoHandedWeapon | TDNDItem::RangeWeapon);
     EXPECT_EQ(item.WearLocation, 5);
+
+    item.Flags = TDNDItem::WieldedTwoHanded | TDNDItem::MagicalFlag;
+    form.Load(item);
+    form.Store(item); // no edit: wielded in two hands is a character's, and goes all the same
+    EXPECT_EQ(item.Flags, TDNDItem::MagicalFlag);
 
     form.Load(item);
     form.SetText("Edit12", "");

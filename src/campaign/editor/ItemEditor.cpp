@@ -43,6 +43,18 @@ Field Wield() {
             }};
 }
 
+// Every close rebuilds the flags from what the window shows: wielded in two hands (2048) is how a
+// character holds its own copy, not a property of the campaign's item; the format bit is set again
+// whenever the item is written, so clearing it changes no saved byte.
+Field ShownFlagsOnly() {
+    Field field{"Flags", [](const TDNDItem&) { return std::string(); },
+                [](TDNDItem& i, const std::string&) {
+                    i.Flags &= ~(TDNDItem::WieldedTwoHanded | TDNDItem::HasMaterials);
+                }};
+    field.Always = true;
+    return field;
+}
+
 // The flag boxes of bits 1 to 256, with their controls; Clone copies these.
 struct TFlagBox {
     const char* Control;
@@ -73,6 +85,7 @@ TFormFields<TDNDItem> MakeItemFields() {
         f.push_back(Bit(box.Control, &TDNDItem::Flags, box.Bit));
     f.push_back(Bit("CheckBox10", &TDNDItem::Flags, TDNDItem::FinesseFlag));
     f.push_back(Wield());
+    f.push_back(ShownFlagsOnly());
     f.push_back(Number("Edit8", &TDNDItem::DamageDice, 1));
     f.push_back(Number("Edit10", &TDNDItem::DamageDie, 1));
     f.push_back(Number("Edit13", &TDNDItem::CritMultiplier, 2));

@@ -19,8 +19,9 @@ class TLanguage;
 // "Edit2" weight, "ComboBox5" material, "ComboBox2" wear location, "ChkMagical"), "Weapon" (the
 // flag boxes, "Wield" 0 light / 1 one-handed / 2 two-handed, damage, critical and range fields,
 // "ShieldEnchantment") and "Armor" ("ComboBox4" armour feat, "Edit16" to "Edit20", "CheckBox6"
-// shield), then "Image1". Each flag box sets or clears only its own bit, so bits without a box
-// (wielded in two hands, 2048) stay; the wear location, whose selector offers nothing, is kept.
+// shield), then "Image1". Each flag box sets or clears only its own bit; every close clears the
+// bits no control shows ("Flags": wielded in two hands 2048, the format bit 0x100000). The wear
+// location, whose selector offers nothing, is kept.
 const TFormFields<TDNDItem>& ItemFields();
 using TItemForm = TObjectForm<TDNDItem>;
 constexpr const char* ItemEditorCaption = "Item Editor";

@@ -317,21 +317,21 @@ void TCustomize::RefreshItemList() {
 void TCustomize::ItemTypeChange() { RefreshItemList(); }
 
 void TCustomize::ListSelect(TObjectKind kind, TPrimalDNDObject* object) {
-    if (!object || !OpenObjectEditor(this, *object)) return;
+    if (!object || !OpenObjectEditor(this, FWorld, *object)) return;
     List(kind)->Invalidate();
 }
 
 void TCustomize::ItemListBoxSelect(TPrimalDNDObject* clicked) {
     // The view's copies are never edited: the click edits the campaign item a copy stands for.
     TDNDItem* item = FItemView.Source(FWorld, static_cast<TDNDItem*>(clicked));
-    if (!item || !OpenObjectEditor(this, *item)) return;
+    if (!item || !OpenObjectEditor(this, FWorld, *item)) return;
     RefreshItemList();
 }
 
 void TCustomize::NewClick(TObjectKind kind) {
     TPrimalDNDObject* object =
         kind == TObjectKind::Item ? NewItem(FWorld, FItemView.Filter) : NewObject(FWorld, kind);
-    OpenObjectEditor(this, *object);
+    OpenObjectEditor(this, FWorld, *object);
     if (kind == TObjectKind::Item) RefreshItemList();
     // The object's row becomes the focus row (on the Items page the row of its copy, if it passes
     // the filters).

@@ -32,7 +32,8 @@ std::string Breaks(const QString& text, bool carriageReturns) {
 TFormBinding::TFormBinding(TForm& form, QObject* parent) : QObject(parent), FForm(form) {}
 
 void TFormBinding::Edit(const std::string& control, const std::string& value) {
-    if (FLoading) return;
+    // Filling a control before the first Load (an editable list's entries) is no edit either.
+    if (FLoading || !FLoaded) return;
     FForm.SetText(control, value);
     if (OnEdited) OnEdited(control);
 }
@@ -70,6 +71,17 @@ void TFormBinding::Bind(QComboBox* box, const std::string& control) {
     });
     connect(box, &QComboBox::activated, this,
             [this, control](int position) { Edit(control, std::to_string(position)); });
+}
+
+void TFormBinding::BindText(QComboBox* box, const std::string& control) {
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    QLineEdit* field = box->lineEdit();
+    GuardCodePage(field);
+    FLoaders.push_back([this, box, control] { box->setEditText(FromAnsi(FForm.Text(control))); });
+    // What the field shows, however it got there: typed, completed or chosen from the list.
+    connect(field, &QLineEdit::textChanged, this,
+            [this, control](const QString& text) { Edit(control, ToAnsi(text)); });
 }
 
 void TFormBinding::Bind(QButtonGroup* group, const std::string& control) {
@@ -120,4 +132,5 @@ void TFormBinding::Load() {
     for (const auto& load : FLoaders)
         load();
     FLoading = false;
+    FLoaded = true;
 }

@@ -28,6 +28,9 @@ public:
     void Bind(QCheckBox* box, const std::string& control);
     // A choice: the form value is the position (-1 for none).
     void Bind(QComboBox* box, const std::string& control);
+    // An editable drop-down: the form value is its text, typed, completed or chosen from the
+    // entries (fill the entries before Load).
+    void BindText(QComboBox* box, const std::string& control);
     // Radio buttons: the form value is the id of the checked button (-1 for none).
     void Bind(QButtonGroup* group, const std::string& control);
     // A check list: entry i is the form value IndexedControl(control, i).
@@ -46,4 +49,5 @@ private:
     TForm& FForm;
     std::vector<std::function<void()>> FLoaders;
     bool FLoading = false;
+    bool FLoaded = false;
 };

@@ -22,6 +22,7 @@
 #include "gui/common/CodePageGuard.h"
 #include "gui/common/Hint.h"
 #include "gui/common/IconList.h"
+#include "gui/common/WindowFrame.h"
 #include "gui/output/Preview.h"
 #include "gui/wizard/pages/AbilitiesPage.h"
 #include "gui/wizard/pages/AppearancePage.h"
@@ -320,7 +321,7 @@ void TMain::LoadSettings() {
         return;
     }
     const QScreen* screen = this->screen();
-    const QRect frame = frameGeometry();
+    const QRect frame(frameGeometry().topLeft(), FramedSize(*this));
     if (screen && frame.height() + 100 < screen->geometry().height()) {
         FPreviewLeft = frame.left();
         FPreviewTop = frame.top() + frame.height();

@@ -88,6 +88,8 @@ public:
     TPreview* PreviewWindow() const { return FPreview; }
     QPoint PreviewPosition() const { return {FPreviewLeft, FPreviewTop}; }
     bool NavigationMarked(int page) const;
+    // Full refreshes run so far (a change fired while one runs starts none of its own).
+    int RefreshCount() const { return FRefreshCount; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<TCharacter> FCharacter;
     QString FFileName;
     bool FUpdating = false;
+    int FRefreshCount = 0;
     bool FSaveCancelled = false;
     bool FSaveFailed = false;
     bool FFirstShow = true;

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
@@ -17,6 +18,7 @@
 #include "gui/common/CampaignFiles.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/common/Hourglass.h"
+#include "gui/common/WindowFrame.h"
 #include "gui/editor/Customize.h"
 #include "gui/output/SheetSaving.h"
 #include "gui/tools/DiceRolls.h"
@@ -198,28 +200,49 @@ void TMain::ShowPreview(bool visible) {
     if (place.y() == 0) place.setY(y() + 64);
     if (place.x() == 0) place.setX(x() + 64);
     FPreview->UpdateFrom(*FCharacter);
-    FPreview->move(place);
-    FPreview->show();
-    // Placed once more now that it has its frame.
+    FPreview->adjustSize(); // its size is known before it first shows, so it can be placed
     FPreview->move(PlaceOnScreen(place));
+    FPreview->show();
+    // The window manager frames the window a moment after it shows: placed again with the real frame,
+    // unless it has been moved since.
+    const QPoint placed = FPreview->pos();
+    QTimer::singleShot(300, FPreview, [this, placed] {
+        if (FPreview && FPreview->pos() == placed) FPreview->move(PlaceOnScreen(placed));
+    });
 }
 
 // Below a tall window on a small screen, or remembered from another screen layout, the preview
-// can open partly out of sight: then it goes beside the main window if it fits there. One whose
-// title bar is out of sight cannot be dragged back, so it is pulled onto the screen.
+// can open partly out of sight. Then it goes where it is whole on the screen and covers least of
+// the main window: beside it if it fits there, else into a corner of the screen.
 QPoint TMain::PlaceOnScreen(QPoint place) const {
     const QScreen* shown = screen();
     if (!shown) return place;
     const QRect room = shown->availableGeometry();
-    const QSize size = FPreview->frameGeometry().size();
+    const QSize size = FramedSize(*FPreview);
     if (room.contains(QRect(place, size))) return place;
-    const QRect main = frameGeometry();
-    for (const QPoint beside :
-         {QPoint(main.right() + 1, main.top()), QPoint(main.left() - size.width(), main.top())})
-        if (room.contains(QRect(beside, size))) return beside;
-    if (room.contains(QRect(place, QSize(std::min(size.width(), 100), 30)))) return place;
-    return {std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())),
-            std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()))};
+    const QRect main(frameGeometry().topLeft(), FramedSize(*this));
+    auto onScreen = [&](QPoint at) {
+        return QPoint(
+            std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())),
+            std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    };
+    const QPoint candidates[] = {QPoint(main.right() + 1, main.top()),
+                                 QPoint(main.left() - size.width(), main.top()), onScreen(place),
+                                 room.bottomRight() - QPoint(size.width() - 1, size.height() - 1),
+                                 QPoint(room.left(), room.bottom() + 1 - size.height())};
+    QPoint best = onScreen(place);
+    qint64 least = -1;
+    for (const QPoint at : candidates) {
+        const QRect rect(at, size);
+        if (!room.contains(rect)) continue;
+        const QRect covered = rect.intersected(main);
+        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (least < 0 || area < least) {
+            best = at;
+            least = area;
+        }
+    }
+    return best;
 }
 
 void TMain::ShowCharacterPreviewClick() {

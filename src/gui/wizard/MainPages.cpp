@@ -76,6 +76,7 @@ void TMain::UpdateTitle() {
 
 void TMain::UpdateAll() {
     if (FUpdating) return;
+    ++FRefreshCount;
     TCharacter& character = *FCharacter;
     character.Modified = true;
     FUpdating = true;

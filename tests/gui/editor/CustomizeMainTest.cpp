@@ -11,7 +11,7 @@
 #include "engine/Character.h"
 #include "gui/editor/Customize.h"
 #include "gui/editor/DeleteThing.h"
-#include "gui/editor/EditorDriver.h"
+#include "gui/editor/EditorDriving.h"
 #include "gui/wizard/pages/PageDriver.h"
 #include "gui/wizard/pages/PagesFixture.h"
 #include "model/Feats.h"
@@ -35,6 +35,8 @@ private slots:
         ResetGlobals();
         Start();
         Answers.clear();
+        // The object editors the window opens are closed at once.
+        Session().Dialogs.Otherwise([](QDialog& dialog) { dialog.close(); });
     }
     void cleanup() { Stop(); }
 
@@ -42,12 +44,12 @@ private slots:
     void theWizardFollowsTheEditedCampaign() {
         NewFighter();
         Session().Dialogs.Then<TCustomize>([](TCustomize& window) {
-            auto* name = Child<QLineEdit>(&window, "Edit4");
+            auto* name = Child<QLineEdit>(window, "Edit4");
             name->selectAll();
             QTest::keyClicks(name, "Homebrew");
-            Click(&window, "Button5");
+            Click(window, "Button5");
             Session().Ui.QueueAnswer(Answer::No);
-            Click(&window, "Button1");
+            Click(window, "Button1");
         });
         Find<QAction>("Customize1")->trigger();
         QVERIFY(Session().Dialogs.AllAnswered());
@@ -63,11 +65,11 @@ private slots:
         Session().Dialogs.Then<TCustomize>([this](TCustomize& window) {
             FDialogs.SetNextFileName(QString::fromStdString((FProgram / "campaigns" / "other.vw3").string()));
             Session().Ui.QueueAnswer(Answer::Ok);
-            Click(&window, "Button3");
-            QCOMPARE(RowNames(Child<TDNDListBox>(&window, "RaceList")), QStringList{"Dwarf"});
+            Click(window, "Button3");
+            QCOMPARE(RowNames(Child<TDNDListBox>(window, "RaceList")), QStringList{"Dwarf"});
             QCOMPARE(Character().CharacterLevel(), 0);
             Session().Ui.QueueAnswer(Answer::No);
-            Click(&window, "Button1");
+            Click(window, "Button1");
         });
         Find<QAction>("Customize1")->trigger();
         QVERIFY(Session().Dialogs.AllAnswered());
@@ -88,14 +90,14 @@ private slots:
                 {"Button10", "Human"}, {"Button9", "Fighter"}, {"Button12", "Alertness"}};
             for (const auto& [button, name] : deletions) {
                 Session().Dialogs.Then<TDeleteThing>([name](TDeleteThing& dialog) {
-                    SelectEntry(&dialog, "ParameterList", name);
-                    QVERIFY(!Entries(&dialog, "Places").isEmpty());
-                    Click(&dialog, "Button1");
+                    SelectEntry(dialog, "ParameterList", name);
+                    QVERIFY(!Entries(dialog, "Places").isEmpty());
+                    Click(dialog, "Button1");
                 });
-                Click(&window, button);
+                Click(window, button);
             }
             Session().Ui.QueueAnswer(Answer::No);
-            Click(&window, "Button1");
+            Click(window, "Button1");
         });
         Find<QAction>("Customize1")->trigger();
         QVERIFY(Session().Dialogs.AllAnswered());

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 #include <filesystem>
@@ -13,9 +14,10 @@
 #include "campaign/editor/References.h"
 #include "gui/editor/Customize.h"
 #include "gui/editor/DeleteThing.h"
-#include "gui/editor/EditorDriver.h"
+#include "gui/editor/EditorDriving.h"
 #include "gui/editor/FeatEditor.h"
 #include "gui/editor/ResourceGroupEditor.h"
+#include "gui/wizard/pages/RowClicks.h"
 #include "model/Classes.h"
 #include "model/Feats.h"
 #include "model/Items.h"
@@ -85,17 +87,17 @@ private slots:
     void theCampaignPageEditsTheCampaignAtOnce() {
         Open();
         QCOMPARE(FWindow->windowTitle(), QString("Customize Campaign - Vessmark 3.5e"));
-        auto* pages = Child<QTabWidget>(FWindow.get(), "PageControl1");
+        auto* pages = Child<QTabWidget>(*FWindow, "PageControl1");
         QStringList captions;
         for (int i = 0; i < pages->count(); ++i)
             captions << pages->tabText(i);
         QCOMPARE(captions, (QStringList{"Campaign", "Classes", "Races", "Skills", "Feats", "Spells",
                                         "Domains", "Lang.", "Weapon Types", "Items"}));
         QCOMPARE(pages->currentIndex(), 0);
-        QCOMPARE(Child<QLineEdit>(FWindow.get(), "Edit4")->text(), QString("Small"));
-        QCOMPARE(Child<QLineEdit>(FWindow.get(), "Edit1")->text(), QString("Ann"));
-        QTest::keyClicks(Child<QLineEdit>(FWindow.get(), "Edit4"), " World");
-        QTest::keyClicks(Child<QLineEdit>(FWindow.get(), "Edit3"), "example.org");
+        QCOMPARE(Child<QLineEdit>(*FWindow, "Edit4")->text(), QString("Small"));
+        QCOMPARE(Child<QLineEdit>(*FWindow, "Edit1")->text(), QString("Ann"));
+        QTest::keyClicks(Child<QLineEdit>(*FWindow, "Edit4"), " World");
+        QTest::keyClicks(Child<QLineEdit>(*FWindow, "Edit3"), "example.org");
         QCOMPARE(FWorld->CampaignName, std::string("Small World"));
         QCOMPARE(FWorld->Url, std::string("example.org"));
         // Each list shows the campaign's own list, without numbers or adjusters.
@@ -105,7 +107,7 @@ private slots:
             {"Spells", &FWorld->Spells},       {"Domains", &FWorld->Domains},
             {"Languages", &FWorld->Languages}, {"WeaponListBox", &FWorld->Weapons}};
         for (const auto& [name, list] : lists) {
-            auto* box = Child<TDNDListBox>(FWindow.get(), name);
+            auto* box = Child<TDNDListBox>(*FWindow, name);
             QCOMPARE(box->List(), list);
             QVERIFY(!box->ShowNumberColumn() && !box->ShowButtons());
         }
@@ -129,61 +131,85 @@ private slots:
             FWorld->ResourceGroups.push_back(group.toStdString());
         FWorld->CurrentGroup = current;
         Open();
-        QCOMPARE(Child<QComboBox>(FWindow.get(), "RGroupSelector")->isVisible(), selector);
-        QCOMPARE(Child<QLabel>(FWindow.get(), "Label9")->isVisible(), selector);
-        QCOMPARE(Child<QPushButton>(FWindow.get(), "Button24")->isVisible(), selector);
-        QCOMPARE(Child<QLabel>(FWindow.get(), "Label11")->isVisible(), !selector);
-        QCOMPARE(Child<QLabel>(FWindow.get(), "Label11")->text(), QString("Editing: "));
-        QCOMPARE(Child<QLabel>(FWindow.get(), "Label12")->isVisible(), !selector);
-        QCOMPARE(Child<QLabel>(FWindow.get(), "Label12")->text(), QString::fromStdString(FWorld->FileName));
+        QCOMPARE(Child<QComboBox>(*FWindow, "RGroupSelector")->isVisible(), selector);
+        QCOMPARE(Child<QLabel>(*FWindow, "Label9")->isVisible(), selector);
+        QCOMPARE(Child<QPushButton>(*FWindow, "Button24")->isVisible(), selector);
+        QCOMPARE(Child<QLabel>(*FWindow, "Label11")->isVisible(), !selector);
+        QCOMPARE(Child<QLabel>(*FWindow, "Label11")->text(), QString("Editing: "));
+        QCOMPARE(Child<QLabel>(*FWindow, "Label12")->isVisible(), !selector);
+        QCOMPARE(Child<QLabel>(*FWindow, "Label12")->text(), QString::fromStdString(FWorld->FileName));
         QCOMPARE(FWorld->CurrentGroup, newGroup);
-        QCOMPARE(Child<TDNDListBox>(FWindow.get(), "Feats")->Group(), newGroup);
-        Click(FWindow.get(), "Button6");
+        QCOMPARE(Child<TDNDListBox>(*FWindow, "Feats")->Group(), newGroup);
+        Click(*FWindow, "Button6");
         QCOMPARE(FWorld->FindSkill("New Skill")->Group, newGroup);
     }
 
     // A New button finds its object before it creates one; the object becomes the focus row.
+    // A New button finds its object before it creates one, opens the page's editor on it (where the
+    // page has one yet) and makes it the focus row.
     void newButtonsFindBeforeTheyCreate_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("editor");
         QTest::newRow("class") << 1 << "ClassList"
                                << "Button4"
-                               << "New Class";
+                               << "New Class"
+                               << "";
         QTest::newRow("race") << 2 << "RaceList"
                               << "Button5"
-                              << "New Race";
-        QTest::newRow("language: the empty name") << 7 << "Languages"
-                                                  << "Button14"
-                                                  << "";
+                              << "New Race"
+                              << "RaceEditor";
+        QTest::newRow("skill") << 3 << "Skills"
+                               << "Button6"
+                               << "New Skill"
+                               << "SkillEditor";
+        QTest::newRow("spell") << 5 << "Spells"
+                               << "Button8"
+                               << "New Spell"
+                               << "SpellEditor";
         QTest::newRow("domain: the empty name") << 6 << "Domains"
                                                 << "Button16"
-                                                << "";
+                                                << ""
+                                                << "DomainEditor";
+        QTest::newRow("language: the empty name") << 7 << "Languages"
+                                                  << "Button14"
+                                                  << ""
+                                                  << "LanguageEditor";
         QTest::newRow("weapon") << 8 << "WeaponListBox"
                                 << "Button18"
-                                << "New Weapon";
+                                << "New Weapon"
+                                << "WeaponEditor";
     }
     void newButtonsFindBeforeTheyCreate() {
         QFETCH(int, page);
         QFETCH(QString, list);
         QFETCH(QString, button);
         QFETCH(QString, name);
+        QFETCH(QString, editor);
         Open();
-        Child<QTabWidget>(FWindow.get(), "PageControl1")->setCurrentIndex(page);
-        auto* box = Child<TDNDListBox>(FWindow.get(), list);
+        QStringList captions;
+        Session().Dialogs.Otherwise([&](QDialog& dialog) {
+            captions << dialog.windowTitle();
+            dialog.close();
+        });
+        Child<QTabWidget>(*FWindow, "PageControl1")->setCurrentIndex(page);
+        auto* box = Child<TDNDListBox>(*FWindow, list);
         const int before = box->Count();
-        Click(FWindow.get(), button);
-        Click(FWindow.get(), button);
+        Click(*FWindow, button);
+        Click(*FWindow, button);
         QCOMPARE(box->Count(), before + 1);
         QCOMPARE(RowNames(box).count(name), 1);
         QCOMPARE(box->ItemIndex(), RowNames(box).indexOf(name));
-        QVERIFY(Session().Dialogs.Opened.isEmpty()); // no editor for these yet
+        QCOMPARE(Session().Dialogs.Opened, editor.isEmpty() ? QStringList() : QStringList(2, editor));
+        QCOMPARE(captions.size(), Session().Dialogs.Opened.size());
+        if (!captions.isEmpty()) QCOMPARE(captions[0], captions[1]);
     }
 
     void newFeatOpensTheFeatEditorOnTheSameFeatUntilRenamed() {
         Open();
-        Child<QTabWidget>(FWindow.get(), "PageControl1")->setCurrentIndex(4);
+        Child<QTabWidget>(*FWindow, "PageControl1")->setCurrentIndex(4);
         QStringList captions;
         Session().Dialogs.Then<TFeatEditor>([&](TFeatEditor& editor) {
             captions << editor.windowTitle();
@@ -191,8 +217,8 @@ private slots:
         });
         Session().Dialogs.Then<TFeatEditor>([&](TFeatEditor& editor) {
             captions << editor.windowTitle();
-            Child<QLineEdit>(&editor, "Edit1")->selectAll();
-            QTest::keyClicks(Child<QLineEdit>(&editor, "Edit1"), "Mountain Stamina");
+            Child<QLineEdit>(editor, "Edit1")->selectAll();
+            QTest::keyClicks(Child<QLineEdit>(editor, "Edit1"), "Mountain Stamina");
             editor.close();
         });
         Session().Dialogs.Then<TFeatEditor>([&](TFeatEditor& editor) {
@@ -200,10 +226,10 @@ private slots:
             editor.close();
         });
         for (int i = 0; i < 3; ++i)
-            Click(FWindow.get(), "Button7");
+            Click(*FWindow, "Button7");
         QVERIFY(Session().Dialogs.AllAnswered());
         QCOMPARE(captions, QStringList(3, "New Feat - Vessmark 3.5e"));
-        auto* feats = Child<TDNDListBox>(FWindow.get(), "Feats");
+        auto* feats = Child<TDNDListBox>(*FWindow, "Feats");
         QCOMPARE(RowNames(feats).count("New Feat"), 1);
         QCOMPARE(RowNames(feats).count("Mountain Stamina"), 1);
         // A new feat is selectable for every class.
@@ -241,12 +267,13 @@ private slots:
         QFETCH(bool, isMagical);
         AddItem(*FWorld, "New Item", 0, 2, true);
         Open();
-        Child<QTabWidget>(FWindow.get(), "PageControl1")->setCurrentIndex(9);
-        Choose(FWindow.get(), "ItemType", type);
-        Choose(FWindow.get(), "ItemSize", size);
-        Choose(FWindow.get(), "ItemMagical", magical);
+        Session().Dialogs.Otherwise([](QDialog& dialog) { dialog.close(); });
+        Child<QTabWidget>(*FWindow, "PageControl1")->setCurrentIndex(9);
+        Choose(*FWindow, "ItemType", type);
+        Choose(*FWindow, "ItemSize", size);
+        Choose(*FWindow, "ItemMagical", magical);
         const int before = FWorld->Items.Count();
-        Click(FWindow.get(), "Button21");
+        Click(*FWindow, "Button21");
         QCOMPARE(FWorld->Items.Count(), before);
         TDNDItem* item = FWorld->FindItem("New Item");
         QCOMPARE(item->ItemType, itemType);
@@ -254,7 +281,7 @@ private slots:
         QCOMPARE(item->IsMagical(), isMagical);
         QCOMPARE(item->SourceIndex, -1);
         // The view follows at once, with the new item as the focus row.
-        auto* items = Child<TDNDListBox>(FWindow.get(), "ItemListBox");
+        auto* items = Child<TDNDListBox>(*FWindow, "ItemListBox");
         QVERIFY(RowNames(items).contains("New Item"));
         QCOMPARE(items->ItemIndex(), RowNames(items).indexOf("New Item"));
     }
@@ -263,10 +290,10 @@ private slots:
         FWorld = std::make_unique<TWorld>();
         QVERIFY(FWorld->LoadFromFile(VESSMARK_CORERULES));
         Open();
-        auto* items = Child<TDNDListBox>(FWindow.get(), "ItemListBox");
-        QCOMPARE(Child<QComboBox>(FWindow.get(), "ItemType")->currentText(), QString("Weapons"));
-        QCOMPARE(Child<QComboBox>(FWindow.get(), "ItemSize")->currentText(), QString("Any"));
-        QCOMPARE(Child<QComboBox>(FWindow.get(), "ItemMagical")->currentText(), QString("No"));
+        auto* items = Child<TDNDListBox>(*FWindow, "ItemListBox");
+        QCOMPARE(Child<QComboBox>(*FWindow, "ItemType")->currentText(), QString("Weapons"));
+        QCOMPARE(Child<QComboBox>(*FWindow, "ItemSize")->currentText(), QString("Any"));
+        QCOMPARE(Child<QComboBox>(*FWindow, "ItemMagical")->currentText(), QString("No"));
         // At start: the non-magical weapons of any size, in campaign order, each a copy.
         QStringList expected;
         for (const TDNDItem* item : FWorld->Items)
@@ -279,13 +306,28 @@ private slots:
             QVERIFY(FWorld->Items.IndexOf(copy) < 0);
             QCOMPARE(FWorld->Items[copy->SourceIndex]->GetName(), copy->GetName());
         }
-        Choose(FWindow.get(), "ItemType", "Armors");
-        Choose(FWindow.get(), "ItemSize", "Medium-size");
+        Choose(*FWindow, "ItemType", "Armors");
+        Choose(*FWindow, "ItemSize", "Medium-size");
         for (int i = 0; i < items->Count(); ++i) {
             auto* copy = static_cast<TDNDItem*>(items->Item(i));
             QVERIFY(copy->ItemType == 1 && copy->ItemSize == 4 && !copy->IsMagical());
         }
         QVERIFY(items->Count() > 0);
+
+        // A click edits the campaign item the copy stands for, and the view follows.
+        const QString first = RowNames(items).front();
+        TDNDItem* source = FWorld->FindItem(first.toStdString());
+        Session().Dialogs.Then<QDialog>([](QDialog& editor) {
+            QCOMPARE(editor.objectName(), QString("ItemEditor"));
+            QLineEdit* name = Child<QLineEdit>(editor, "Edit1");
+            name->selectAll();
+            QTest::keyClicks(name, "Renamed Armor");
+            editor.close();
+        });
+        ClickRow(items, 0);
+        QVERIFY(Session().Dialogs.AllAnswered());
+        QCOMPARE(source->GetName(), std::string("Renamed Armor"));
+        QVERIFY(RowNames(items).contains("Renamed Armor"));
     }
 
     // Nothing selected, Cancel or the close box: nothing is deleted.
@@ -303,16 +345,16 @@ private slots:
         QFETCH(QString, select);
         QFETCH(QString, button);
         Open();
-        const QStringList before = RowNames(Child<TDNDListBox>(FWindow.get(), "Feats"));
+        const QStringList before = RowNames(Child<TDNDListBox>(*FWindow, "Feats"));
         Session().Dialogs.Then<TDeleteThing>([&](TDeleteThing& dialog) {
-            QCOMPARE(Entries(&dialog, "ParameterList"), before);
-            if (!select.isEmpty()) SelectEntry(&dialog, "ParameterList", select);
+            QCOMPARE(Entries(dialog, "ParameterList"), before);
+            if (!select.isEmpty()) SelectEntry(dialog, "ParameterList", select);
             if (button.isEmpty()) return void(dialog.close());
-            Click(&dialog, button);
+            Click(dialog, button);
         });
-        Click(FWindow.get(), "Button12");
+        Click(*FWindow, "Button12");
         QVERIFY(Session().Dialogs.AllAnswered());
-        QCOMPARE(RowNames(Child<TDNDListBox>(FWindow.get(), "Feats")), before);
+        QCOMPARE(RowNames(Child<TDNDListBox>(*FWindow, "Feats")), before);
         QVERIFY(FWorld->FindClass("Fighter")->SelectableBonusFeats.Contains(FWorld->FindFeat("Cleave")));
     }
 
@@ -336,19 +378,19 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, name);
         Open();
-        Child<QTabWidget>(FWindow.get(), "PageControl1")->setCurrentIndex(page);
+        Child<QTabWidget>(*FWindow, "PageControl1")->setCurrentIndex(page);
         QStringList shown, expected;
         for (const std::string& place : PlacesNaming(*FWorld, *Find(name)))
             expected << QString::fromStdString(place);
         QVERIFY(expected.size() >= 1);
         Session().Dialogs.Then<TDeleteThing>([&](TDeleteThing& dialog) {
-            SelectEntry(&dialog, "ParameterList", name);
-            shown = Entries(&dialog, "Places");
-            Click(&dialog, "Button1");
+            SelectEntry(dialog, "ParameterList", name);
+            shown = Entries(dialog, "Places");
+            Click(dialog, "Button1");
         });
-        Click(FWindow.get(), button);
+        Click(*FWindow, button);
         QCOMPARE(shown, expected);
-        QVERIFY(!RowNames(Child<TDNDListBox>(FWindow.get(), list)).contains(name));
+        QVERIFY(!RowNames(Child<TDNDListBox>(*FWindow, list)).contains(name));
 
         const std::filesystem::path file = Session().Folder() / "deleted.vw3";
         FWorld->SaveToFile(file);
@@ -384,7 +426,7 @@ private slots:
         std::ofstream(old) << "old";
         std::filesystem::remove(Session().Folder() / "new.vw3");
         Open();
-        QTest::keyClicks(Child<QLineEdit>(FWindow.get(), "Edit4"), " Edited");
+        QTest::keyClicks(Child<QLineEdit>(*FWindow, "Edit4"), " Edited");
         for (int answer : answers)
             Session().Ui.QueueAnswer(Answer(answer));
         if (file.isEmpty())
@@ -392,7 +434,7 @@ private slots:
         else if (file != "-")
             Session().Files.SetNextFileName(
                 QString::fromStdString((Session().Folder() / file.toStdString()).string()));
-        Click(FWindow.get(), "Button1");
+        Click(*FWindow, "Button1");
         QCOMPARE(FWindow->isVisible(), open);
         QCOMPARE(Session().Ui.Questions.front(), std::string(CloseQuestion));
         QCOMPARE(Session().Ui.Questions.size(), size_t(answers.size()));
@@ -408,7 +450,7 @@ private slots:
         // Saving shows where the campaign went, but the campaign keeps its file name.
         QCOMPARE(FWorld->FileName, (Session().Folder() / "small.vw3").string());
         if (written)
-            QCOMPARE(Child<QLabel>(FWindow.get(), "Label12")->text(),
+            QCOMPARE(Child<QLabel>(*FWindow, "Label12")->text(),
                      QString::fromStdString((Session().Folder() / file.toStdString()).string()));
     }
 
@@ -439,17 +481,16 @@ private slots:
         FWindow->OnCampaignLoaded = [&] { ++resets; };
         Session().Files.SetNextFileName(QString::fromStdString((folder / file.toStdString()).string()));
         Session().Ui.QueueAnswer(Answer::Ok);
-        Click(FWindow.get(), "Button3");
+        Click(*FWindow, "Button3");
         QCOMPARE(Session().Ui.Warnings,
                  std::vector<std::string>{
                      "This will clear the current character. Do you wish to load this campaign setting?"});
         QCOMPARE(resets, loaded ? 1 : 0);
         QCOMPARE(FWorld->CampaignName, std::string(loaded ? "Other" : "Small"));
         QCOMPARE(FWorld->FileName == fileName, !loaded);
-        QCOMPARE(Child<QLabel>(FWindow.get(), "Label12")->text(), QString::fromStdString(FWorld->FileName));
-        QCOMPARE(Child<QLineEdit>(FWindow.get(), "Edit4")->text(),
-                 QString::fromStdString(FWorld->CampaignName));
-        QCOMPARE(RowNames(Child<TDNDListBox>(FWindow.get(), "RaceList")),
+        QCOMPARE(Child<QLabel>(*FWindow, "Label12")->text(), QString::fromStdString(FWorld->FileName));
+        QCOMPARE(Child<QLineEdit>(*FWindow, "Edit4")->text(), QString::fromStdString(FWorld->CampaignName));
+        QCOMPARE(RowNames(Child<TDNDListBox>(*FWindow, "RaceList")),
                  (loaded ? QStringList{"Dwarf"} : QStringList{"Human", "Elf"}));
         QCOMPARE(Session().Ui.Messages.size(), size_t(loaded ? 0 : 1));
         if (!loaded) QVERIFY(QString::fromStdString(Session().Ui.Messages[0]).contains(message));
@@ -461,7 +502,7 @@ private slots:
         FWindow->OnCampaignLoaded = [&] { ++resets; };
         Session().Files.SetNextFileName(QString::fromStdString(VESSMARK_CORERULES));
         Session().Ui.QueueAnswer(Answer::Cancel);
-        Click(FWindow.get(), "Button3");
+        Click(*FWindow, "Button3");
         QCOMPARE(FWorld->CampaignName, std::string("Small"));
         QCOMPARE(resets, 0);
     }
@@ -473,7 +514,7 @@ private slots:
         FWorld->FindFeat("Power Attack")->Group = 1;
         FWorld->FindFeat("Cleave")->Group = 2;
         Open();
-        auto* selector = Child<QComboBox>(FWindow.get(), "RGroupSelector");
+        auto* selector = Child<QComboBox>(*FWindow, "RGroupSelector");
         selector->setCurrentIndex(1);
         Session().Ui.QueueAnswer(Answer::No);
         Action("DeleteResourceGroup1")->trigger();
@@ -489,16 +530,16 @@ private slots:
         QCOMPARE(FWorld->CurrentGroup, 0);
         QCOMPARE(FWorld->FindFeat("Power Attack")->Group, 1);
         QCOMPARE(FWorld->FindFeat("Cleave")->Group, 2);
-        Choose(FWindow.get(), "RGroupSelector", "C");
+        Choose(*FWindow, "RGroupSelector", "C");
         QCOMPARE(FWorld->CurrentGroup, 1);
-        QCOMPARE(Child<TDNDListBox>(FWindow.get(), "Feats")->Group(), 1);
-        QCOMPARE(Child<TDNDListBox>(FWindow.get(), "ItemListBox")->Group(), 1);
+        QCOMPARE(Child<TDNDListBox>(*FWindow, "Feats")->Group(), 1);
+        QCOMPARE(Child<TDNDListBox>(*FWindow, "ItemListBox")->Group(), 1);
     }
 
     void addingAndRenamingGroups() {
         FWorld->ResourceGroups = {"Core", "Home"};
         Open();
-        auto* selector = Child<QComboBox>(FWindow.get(), "RGroupSelector");
+        auto* selector = Child<QComboBox>(*FWindow, "RGroupSelector");
         Session().Dialogs.Then<TResourceGroupEditor>([](TResourceGroupEditor& editor) {
             QCOMPARE(editor.windowTitle(), QString("Resource Group - Parameter"));
             QCOMPARE(editor.Edit1()->text(), QString("--"));
@@ -511,7 +552,7 @@ private slots:
         selector->setCurrentIndex(0);
         Session().Dialogs.Then<TResourceGroupEditor>([](TResourceGroupEditor& editor) {
             editor.Edit1()->setText("Core 3.5");
-            Click(&editor, "Button1");
+            Click(editor, "Button1");
         });
         Action("EditResourceGroup1")->trigger();
         QCOMPARE(FWorld->ResourceGroups.front(), std::string("Core 3.5"));
@@ -524,7 +565,7 @@ private:
         FWindow = std::make_unique<TCustomize>(*FWorld);
         FWindow->show();
     }
-    QAction* Action(const char* name) { return Child<QAction>(FWindow.get(), name); }
+    QAction* Action(const char* name) { return Child<QAction>(*FWindow, name); }
     TPrimalDNDObject* Find(const QString& name) {
         const std::string n = name.toStdString();
         if (TPrimalDNDObject* feat = FWorld->FindFeat(n)) return feat;

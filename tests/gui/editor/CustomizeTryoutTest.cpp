@@ -12,7 +12,7 @@
 
 #include "engine/Character.h"
 #include "gui/editor/Customize.h"
-#include "gui/editor/EditorDriver.h"
+#include "gui/editor/EditorDriving.h"
 #include "gui/editor/FeatEditor.h"
 #include "gui/wizard/pages/PageDriver.h"
 #include "gui/wizard/pages/PagesFixture.h"
@@ -45,30 +45,30 @@ private slots:
         const QString file = folder + "/homebrew.vw3";
         QFile::remove(file);
         Session().Dialogs.Then<TCustomize>([&](TCustomize& window) {
-            Child<QTabWidget>(&window, "PageControl1")->setCurrentIndex(4);
+            Child<QTabWidget>(window, "PageControl1")->setCurrentIndex(4);
             Shot(window, "customize-feats");
             Session().Dialogs.Then<TFeatEditor>([&](TFeatEditor& editor) {
-                auto* name = Child<QLineEdit>(&editor, "Edit1");
+                auto* name = Child<QLineEdit>(editor, "Edit1");
                 name->selectAll();
                 QTest::keyClicks(name, "Mountain Stamina");
-                auto* hint = Child<QPlainTextEdit>(&editor, "Edit6");
+                auto* hint = Child<QPlainTextEdit>(editor, "Edit6");
                 const QStringList lines = QString(Hint).split('\n');
                 QTest::keyClicks(hint, lines[0]);
                 QTest::keyClick(hint, Qt::Key_Return);
                 QTest::keyClicks(hint, lines[1]);
                 Shot(editor, "feat-general");
-                Child<QTabWidget>(&editor, "PageControl1")->setCurrentIndex(1);
+                Child<QTabWidget>(editor, "PageControl1")->setCurrentIndex(1);
                 Shot(editor, "feat-parameters");
-                Click(&editor, "BitBtn1"); // the bonuses and Con 13, once the affect editor is there
-                Click(&editor, "Button1");
+                Click(editor, "BitBtn1"); // the bonuses and Con 13, once the affect editor is there
+                Click(editor, "Button1");
             });
-            Click(&window, "Button7");
-            QVERIFY(RowNames(Child<TDNDListBox>(&window, "Feats")).contains("Mountain Stamina"));
+            Click(window, "Button7");
+            QVERIFY(RowNames(Child<TDNDListBox>(window, "Feats")).contains("Mountain Stamina"));
             FDialogs.SetNextFileName(file);
-            Click(&window, "Button2");
-            QCOMPARE(Child<QLabel>(&window, "Label12")->text(), file);
+            Click(window, "Button2");
+            QCOMPARE(Child<QLabel>(window, "Label12")->text(), file);
             Session().Ui.QueueAnswer(Answer::No);
-            Click(&window, "Button1");
+            Click(window, "Button1");
         });
         Find<QAction>("Customize1")->trigger();
         QVERIFY(Session().Dialogs.AllAnswered());

@@ -8,7 +8,7 @@
 
 #include "campaign/World.h"
 #include "gui/dialogs/ParameterEditor.h"
-#include "gui/editor/EditorDriver.h"
+#include "gui/editor/EditorDriving.h"
 #include "gui/editor/EditorFixture.h"
 #include "gui/editor/FeatEditor.h"
 #include "model/Feats.h"
@@ -55,15 +55,14 @@ private slots:
         FFeat->ParameterSource = "Weapon Proficiency";
         EditFeat(*FFeat, [](TFeatEditor& editor) {
             QCOMPARE(editor.windowTitle(), QString("Weapon Focus - Vessmark 3.5e"));
-            QCOMPARE(Child<QTabWidget>(&editor, "PageControl1")->currentIndex(), 0);
-            QCOMPARE(Child<QTabWidget>(&editor, "PageControl1")->tabText(1), QString("Parameters"));
-            QCOMPARE(editor.focusWidget(), Child<QLineEdit>(&editor, "Edit1"));
-            QCOMPARE(Child<QLineEdit>(&editor, "Edit1")->text(), QString("Weapon Focus"));
-            QCOMPARE(Child<QLineEdit>(&editor, "Edit2")->text(), QString("Weapon Proficiency"));
+            QCOMPARE(Child<QTabWidget>(editor, "PageControl1")->currentIndex(), 0);
+            QCOMPARE(Child<QTabWidget>(editor, "PageControl1")->tabText(1), QString("Parameters"));
+            QCOMPARE(editor.focusWidget(), Child<QLineEdit>(editor, "Edit1"));
+            QCOMPARE(Child<QLineEdit>(editor, "Edit1")->text(), QString("Weapon Focus"));
+            QCOMPARE(Child<QLineEdit>(editor, "Edit2")->text(), QString("Weapon Proficiency"));
             const bool checked[] = {true, false, true, false, false, false};
             for (int i = 0; i < 6; ++i)
-                QCOMPARE(Child<QCheckBox>(&editor, QString("CheckBox%1").arg(i + 1))->isChecked(),
-                         checked[i]);
+                QCOMPARE(Child<QCheckBox>(editor, QString("CheckBox%1").arg(i + 1))->isChecked(), checked[i]);
         });
     }
 
@@ -86,7 +85,7 @@ private slots:
         FFeat->Options = options;
         EditFeat(*FFeat, [&](TFeatEditor& editor) {
             for (const QString& box : clicked)
-                Child<QCheckBox>(&editor, box)->click();
+                Child<QCheckBox>(editor, box)->click();
         });
         QCOMPARE(FFeat->Options, stored);
     }
@@ -99,13 +98,13 @@ private slots:
     void fieldsAreStoredWhicheverWayTheWindowCloses() {
         QFETCH(bool, byOk);
         Session().Dialogs.Then<TFeatEditor>([&](TFeatEditor& editor) {
-            auto* name = Child<QLineEdit>(&editor, "Edit1");
+            auto* name = Child<QLineEdit>(editor, "Edit1");
             name->selectAll();
             QTest::keyClicks(name, "Mountain Stamina");
-            QTest::keyClicks(Child<QLineEdit>(&editor, "Edit2"), "Endurance");
-            QTest::keyClicks(Child<QPlainTextEdit>(&editor, "Edit6"), "Hardy.");
+            QTest::keyClicks(Child<QLineEdit>(editor, "Edit2"), "Endurance");
+            QTest::keyClicks(Child<QPlainTextEdit>(editor, "Edit6"), "Hardy.");
             if (byOk)
-                Click(&editor, "Button1");
+                Click(editor, "Button1");
             else
                 editor.close();
         });
@@ -122,14 +121,13 @@ private slots:
             "weapon.\r\nNormal: none.\r\nSpecial: You can gain this feat multiple times.";
         FFeat->SetDescription(rulebook);
         QString shown;
-        EditFeat(*FFeat, [&](TFeatEditor& editor) {
-            shown = Child<QPlainTextEdit>(&editor, "Edit6")->toPlainText();
-        });
+        EditFeat(*FFeat,
+                 [&](TFeatEditor& editor) { shown = Child<QPlainTextEdit>(editor, "Edit6")->toPlainText(); });
         QCOMPARE(shown, QString::fromStdString(rulebook).replace("\r\n", "\n"));
         QCOMPARE(FFeat->Description, rulebook);
         // Edited, the text keeps its kind of line breaks.
         EditFeat(*FFeat, [&](TFeatEditor& editor) {
-            auto* hint = Child<QPlainTextEdit>(&editor, "Edit6");
+            auto* hint = Child<QPlainTextEdit>(editor, "Edit6");
             hint->moveCursor(QTextCursor::End);
             QTest::keyClicks(hint, " Twice.");
         });
@@ -141,28 +139,28 @@ private slots:
     void fixedParameters() {
         FFeat->Parameters = {"Axe", "Bow", "Club"};
         EditFeat(*FFeat, [&](TFeatEditor& editor) {
-            auto* list = Child<QListWidget>(&editor, "ListBox1");
-            QCOMPARE(Entries(&editor, "ListBox1"), (QStringList{"Axe", "Bow", "Club"}));
+            auto* list = Child<QListWidget>(editor, "ListBox1");
+            QCOMPARE(Entries(editor, "ListBox1"), (QStringList{"Axe", "Bow", "Club"}));
             AnswerParameter("Bow2");
             emit list->itemDoubleClicked(list->item(1));
             QCOMPARE(Texts(FFeat->Parameters), (QStringList{"Axe", "Club", "Bow2"}));
-            QCOMPARE(Entries(&editor, "ListBox1"), Texts(FFeat->Parameters));
+            QCOMPARE(Entries(editor, "ListBox1"), Texts(FFeat->Parameters));
 
             Session().Dialogs.Then<TParameterEditor>([](TParameterEditor& dialog) { dialog.close(); });
-            Click(&editor, "Button4");
+            Click(editor, "Button4");
             QCOMPARE(FFeat->Parameters.back(), std::string("Empty"));
             AnswerParameter("Dagger");
-            Child<QAction>(&editor, "Add1")->trigger();
+            Child<QAction>(editor, "Add1")->trigger();
             QCOMPARE(Texts(FFeat->Parameters), (QStringList{"Axe", "Club", "Bow2", "Empty", "Dagger"}));
 
             list->clearSelection();
-            Click(&editor, "Button3"); // nothing selected: nothing removed
+            Click(editor, "Button3"); // nothing selected: nothing removed
             QCOMPARE(FFeat->Parameters.size(), size_t(5));
-            SelectEntry(&editor, "ListBox1", "Empty");
-            Click(&editor, "Button3");
-            SelectEntry(&editor, "ListBox1", "Axe");
-            Child<QAction>(&editor, "Delete1")->trigger();
-            QCOMPARE(Entries(&editor, "ListBox1"), (QStringList{"Club", "Bow2", "Dagger"}));
+            SelectEntry(editor, "ListBox1", "Empty");
+            Click(editor, "Button3");
+            SelectEntry(editor, "ListBox1", "Axe");
+            Child<QAction>(editor, "Delete1")->trigger();
+            QCOMPARE(Entries(editor, "ListBox1"), (QStringList{"Club", "Bow2", "Dagger"}));
         });
         QCOMPARE(Texts(FFeat->Parameters), (QStringList{"Club", "Bow2", "Dagger"}));
     }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -20,6 +21,7 @@
 #include "engine/ProgramFolders.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/common/Loading.h"
+#include "gui/common/WindowFrame.h"
 #include "gui/output/Preview.h"
 #include "gui/tools/DiceRolls.h"
 #include "gui/wizard/About.h"
@@ -199,7 +201,7 @@ private slots:
 
     void withoutPreviewSettingsThePreviewOpensBelowWhenThereIsRoom() {
         Start();
-        const bool room = FMain->frameGeometry().height() + 100 < FMain->screen()->geometry().height();
+        const bool room = FramedSize(*FMain).height() + 100 < FMain->screen()->geometry().height();
         QCOMPARE(FMain->PreviewWindow() != nullptr, room);
         QCOMPARE(Action("ShowCharacterPreview")->isChecked(), room);
     }
@@ -705,6 +707,32 @@ private slots:
         QCOMPARE(settings.value("CharPreviewX").toInt(), FMain->pos().x() + 30);
     }
 
+    // One change, one full refresh: the change events the refresh itself fires start none of their
+    // own, and every page then shows numbers from the new totals.
+    void aChangeRefreshesOnceAndEverythingFollowsIt() {
+        Start();
+        FMain->ShowPreview(true);
+        TCharacter& character = FMain->Character();
+        character.BaseValues.Abilities.SetBase(2, 10);
+        const int before = FMain->RefreshCount();
+        TTrainedClass* fighter = character.AddClass(FWorld->FindClass("Fighter"));
+        QCOMPARE(FMain->RefreshCount(), before + 1);
+        fighter->HitPointRolls[1] = 10;
+        fighter->SetValue(2); // one more level, as the class list's adjuster sets it
+        FMain->UpdateAll();
+        QCOMPARE(FMain->RefreshCount(), before + 2);
+        // Level 2 of the test fighter: title, level number, base attack +2 in the preview, feats for
+        // level 2 (1 + 0), the two hit point rolls in the grid.
+        QVERIFY(FMain->windowTitle().endsWith(" 2 Fighter (Level 2)"));
+        QCOMPARE(Label("ShowLevel")->text(), QString("2"));
+        QCOMPARE(FMain->PreviewWindow()->findChild<QLabel*>("LblBAB")->text(), QString("2"));
+        QCOMPARE(Label("FPFeats")->text(), QString("1"));
+        auto* grid = Find<QTableWidget>("HpShow");
+        QCOMPARE(grid->item(0, 0)->text(), QString("+10"));
+        QVERIFY(!grid->item(0, 1)->text().isEmpty());
+        QVERIFY(grid->item(0, 2)->text().isEmpty());
+    }
+
     void previewShowsTheNumbers() {
         Start();
         FMain->ShowPreview(true);
@@ -712,15 +740,18 @@ private slots:
         TCharacter& character = FMain->Character();
         character.BaseValues.Abilities.SetBase(0, 14);
         character.BaseValues.Abilities.SetBase(1, 8);
-        character.AddClass(FWorld->FindClass("Fighter"));
+        character.BaseValues.Abilities.SetBase(2, 12);
+        character.AddClass(FWorld->FindClass("Fighter"))->HitPointRolls[1] = 10;
         FMain->UpdateAll();
         auto text = [preview](const char* name) { return preview->findChild<QLabel*>(name)->text(); };
+        // A fighter 1 with Str 14, Dex 8, Con 12: full base attack +1, a d10 at its maximum and +1 for
+        // Constitution, a good Fortitude save of +2 and +1 for Constitution.
         QCOMPARE(text("LblSTR"), QString("+2"));
         QCOMPARE(text("LblDEX"), QString("-1"));
-        QCOMPARE(text("LblCON"), QString("0"));
-        QCOMPARE(text("LblBAB"), QString::fromStdString(character.BaseAttackText()));
-        QCOMPARE(text("LblHP"), QString::number(character.HitPoints()));
-        QCOMPARE(text("LblFORT"), TPreview::Signed(character.FortitudeSave()));
+        QCOMPARE(text("LblCON"), QString("+1"));
+        QCOMPARE(text("LblBAB"), QString("1"));
+        QCOMPARE(text("LblHP"), QString("11"));
+        QCOMPARE(text("LblFORT"), QString("+3"));
     }
 
     void sheetRefusesWithoutRaceOrClass() {
@@ -812,13 +843,8 @@ private slots:
 
 private:
     void Start() {
-        FMain.reset();
-        FWorld = std::make_unique<TWorld>();
-        FMain = std::make_unique<TMain>(*FWorld);
+        StartMainWindow(FWorld, FMain);
         new TLoading(FMain.get()); // as at program start; the main window owns it
-        Random::Seed(7);
-        FMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FMain.get()));
     }
     template <class T> T* Find(const QString& name) {
         T* widget = FMain->findChild<T*>(name);

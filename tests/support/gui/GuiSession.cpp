@@ -2,10 +2,14 @@
 
 #include <QObject>
 #include <QSettings>
+#include <QTest>
 #include <stdexcept>
 
+#include "campaign/World.h"
+#include "engine/Character.h"
 #include "engine/ProgramFolders.h"
 #include "gui/common/ModalRun.h"
+#include "gui/wizard/Main.h"
 #include "model/Hint.h"
 #include "model/Random.h"
 
@@ -73,6 +77,21 @@ void TGuiSession::NoPreview() {
     settings.setValue("CharPreview", false);
     settings.setValue("CharPreviewX", 0);
     settings.setValue("CharPreviewY", 0);
+}
+
+void StartMainWindow(std::unique_ptr<TWorld>& world, std::unique_ptr<TMain>& main) {
+    StopMainWindow(world, main);
+    world = std::make_unique<TWorld>();
+    main = std::make_unique<TMain>(*world);
+    main->show();
+    if (!QTest::qWaitForWindowExposed(main.get())) qWarning("the main window was not shown");
+    Random::Seed(7);
+}
+
+void StopMainWindow(std::unique_ptr<TWorld>& world, std::unique_ptr<TMain>& main) {
+    if (main) main->Character().Modified = false;
+    main.reset();
+    world.reset();
 }
 
 TGuiSession& Session() {

@@ -14,6 +14,8 @@
 #include "support/gui/DialogScript.h"
 
 class QObject;
+class TMain;
+class TWorld;
 
 // The one session of a GUI test program or GUI benchmark: a temporary folder for settings and
 // program folders, and the test ports through which every message box, file dialog and dialog is
@@ -49,8 +51,18 @@ private:
     std::filesystem::path FProgram;
 };
 
+// The real main window over the program folder's default campaign, shown off screen; the random
+// source seeded with 7 after the window seeded it from the clock. A window `main` held before is
+// closed first.
+void StartMainWindow(std::unique_ptr<TWorld>& world, std::unique_ptr<TMain>& main);
+// Closes the window without its question about saving.
+void StopMainWindow(std::unique_ptr<TWorld>& world, std::unique_ptr<TMain>& main);
+
 // The session of the running test program (made by its main, or by a benchmark).
 TGuiSession& Session();
+
+// The main of a GUI benchmark program: runs the benchmarks off screen unless a platform is chosen.
+int RunGuiBenchmarks(int argc, char** argv);
 
 // Test classes register themselves; the test program's main runs the one its first argument names,
 // or all of them.

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "campaign/World.h"
+#include "campaign/editor/ItemView.h"
 #include "engine/Character.h"
 #include "engine/Shop.h"
 #include "gui/common/AnsiText.h"
@@ -25,28 +26,6 @@
 #include "model/Items.h"
 
 namespace {
-const char* const TypeEntries[] = {"Weapons",
-                                   "Armors",
-                                   "Headgear",
-                                   "Glasses",
-                                   "Amulets",
-                                   "Vests",
-                                   "Belts",
-                                   "Cloaks",
-                                   "Bracers, Bracelets",
-                                   "Rings",
-                                   "Boots",
-                                   "Adventuring gear",
-                                   "Class tools",
-                                   "Ammunition",
-                                   "Mounts and related gear",
-                                   "Food/Drink and lodging",
-                                   "Others",
-                                   "Gloves/Gauntlets",
-                                   "Ioun Stones"};
-const char* const SizeEntries[] = {"Any",         "Diminuative", "Fine", "Tiny",       "Small",
-                                   "Medium-size", "Large",       "Huge", "Gargantuan", "Colossal"};
-
 // The coin texts in field order, with the tag each passes to the money dialog.
 struct TCoin {
     const char* Name;
@@ -80,11 +59,13 @@ TShopPage::~TShopPage() { FAvailableItems->SetList(nullptr); }
 void TShopPage::BuildUi() {
     FItemType = new QComboBox(this);
     FItemType->setObjectName("ItemType");
-    for (const char* entry : TypeEntries)
+    for (const char* entry : ItemTypeNames)
         FItemType->addItem(entry);
+    // The shop's own caption for the campaign's "Other" items.
+    FItemType->setItemText(16, "Others");
     FItemSize = new QComboBox(this);
     FItemSize->setObjectName("ItemSize");
-    for (const char* entry : SizeEntries)
+    for (const char* entry : ItemFilterSizes)
         FItemSize->addItem(entry);
     FItemMagical = new QComboBox(this);
     FItemMagical->setObjectName("ItemMagical");

@@ -109,6 +109,18 @@ private slots:
         QVERIFY(!FMain->NavigationMarked(PageAbilities));
     }
 
+    // Each score given fires a full refresh, which deals the fixed array again: all six values must
+    // still reach the abilities they were given to.
+    void fixedArrayAssignsAllSix() {
+        Start();
+        ChooseMethod(10);
+        const int order[] = {2, 0, 1, 5, 4, 3}; // Con first, then Str, Dex, Cha, Wis, Int
+        for (int ability : order)
+            Find<QPushButton>(Page, AssignButtons[ability])->click();
+        // Highest first: Con 15, Str 14, Dex 13, Cha 12, Wis 10, Int 8.
+        QCOMPARE(BaseScores(), (std::vector<int>{14, 13, 15, 8, 10, 12}));
+    }
+
     void fixedArrayIsDealtAgainOnEveryRefresh() {
         Start();
         ChooseMethod(10);
@@ -125,17 +137,19 @@ private slots:
         QTest::addColumn<QList<int>>("scores");
         QTest::addColumn<QString>("total");
         QTest::addColumn<bool>("over");
-        QTest::newRow("one at 15 of 15") << 5 << QList<int>{15, 8, 8, 8, 8, 8} << "8" << false;
-        QTest::newRow("17 and 14 over 15") << 5 << QList<int>{17, 14, 8, 8, 8, 8} << "19" << true;
-        QTest::newRow("exactly 28") << 8 << QList<int>{16, 14, 14, 12, 10, 8} << "28" << false;
-        QTest::newRow("every cost") << 9 << QList<int>{9, 10, 11, 12, 13, 18} << "31" << false;
-        QTest::newRow("19 costs 99") << 9 << QList<int>{19, 3, 8, 8, 8, 8} << "99" << true;
+        QTest::addColumn<int>("strengthCost"); // the rulebook's point buy table: 15 costs 8, 17 costs 13
+        QTest::newRow("one at 15 of 15") << 5 << QList<int>{15, 8, 8, 8, 8, 8} << "8" << false << 8;
+        QTest::newRow("17 and 14 over 15") << 5 << QList<int>{17, 14, 8, 8, 8, 8} << "19" << true << 13;
+        QTest::newRow("exactly 28") << 8 << QList<int>{16, 14, 14, 12, 10, 8} << "28" << false << 10;
+        QTest::newRow("every cost") << 9 << QList<int>{9, 10, 11, 12, 13, 18} << "31" << false << 1;
+        QTest::newRow("19 costs 99") << 9 << QList<int>{19, 3, 8, 8, 8, 8} << "99" << true << 99;
     }
     void pointBuyCostsAndTheirTotal() {
         QFETCH(int, method);
         QFETCH(QList<int>, scores);
         QFETCH(QString, total);
         QFETCH(bool, over);
+        QFETCH(int, strengthCost);
         Start();
         ChooseMethod(method);
         QVERIFY(!Find<QWidget>(Page, "PointAssignPanel")->isHidden());
@@ -146,7 +160,7 @@ private slots:
         for (int i = 0; i < 6; ++i)
             Find<QSpinBox>(Page, Adjusters[i])->setValue(scores[i]);
         QCOMPARE(Find<QLabel>(Page, "TotBuyPoints")->text(), total);
-        QCOMPARE(Find<QLabel>(Page, "StrPoints")->text().toInt(), PointBuyCost(scores[0]));
+        QCOMPARE(Find<QLabel>(Page, "StrPoints")->text().toInt(), strengthCost);
         QCOMPARE(Find<QLabel>(Page, "TotBuyPoints")->palette().color(QPalette::Window) == Qt::red, over);
 
         Find<QPushButton>(Page, "Button2")->click(); // reset

@@ -240,11 +240,9 @@ private:
             QCOMPARE(list->Count(), count);
             return;
         }
-        int32_t within = 0;
-        for (int32_t i = 0; i < FWorld->Spells.Count(); ++i)
-            within += FWorld->Spells[i]->IsAvailableTo(*K) ? 1 : 0;
-        QVERIFY(within > 100);
-        QCOMPARE(list->Count(), within);
+        // The rulebook's cleric list to 3rd level: 12 orisons, 31, 32 and 34 spells.
+        QCOMPARE(QString::fromStdString(K->GetName()), QString("Cleric"));
+        QCOMPARE(list->Count(), 12 + 31 + 32 + 34);
         // The domain filter narrows the learnable list to the domain's spells of the class.
         Find<QComboBox>("SpellLevelSelector")->setCurrentIndex(1);
         auto* domains = Find<QComboBox>("DomainSelector");

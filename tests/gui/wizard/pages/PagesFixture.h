@@ -41,19 +41,8 @@ public:
         Session().Reset(FProgram);
         Session().NoPreview();
     }
-    void Stop() {
-        FMain.reset();
-        FWorld.reset();
-    }
-
-    void Start() {
-        FMain.reset();
-        FWorld = std::make_unique<TWorld>();
-        FMain = std::make_unique<TMain>(*FWorld);
-        FMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FMain.get()));
-        Random::Seed(7);
-    }
+    void Stop() { StopMainWindow(FWorld, FMain); }
+    void Start() { StartMainWindow(FWorld, FMain); }
 
     TCharacter& Character() { return FMain->Character(); }
     TBaseClass* Class(const char* name) { return FWorld->FindClass(name); }

@@ -92,11 +92,7 @@ private slots:
         Session().NoPreview();
         Start();
     }
-    void cleanup() {
-        FMain->Character().Modified = false;
-        FMain.reset();
-        FWorld.reset();
-    }
+    void cleanup() { StopMainWindow(FWorld, FMain); }
 
     void shopOffersWeaponsAtTheChosenSize_data() {
         QTest::addColumn<int>("size");
@@ -360,12 +356,7 @@ private slots:
 
 private:
     void Start() {
-        FMain.reset();
-        FWorld = std::make_unique<TWorld>();
-        FMain = std::make_unique<TMain>(*FWorld);
-        Random::Seed(7);
-        FMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FMain.get()));
+        StartMainWindow(FWorld, FMain);
         Character().SetRace(FWorld->FindRace("Human"));
         Character().AddClass(FWorld->FindClass("Fighter"));
         FMain->UpdateAll();

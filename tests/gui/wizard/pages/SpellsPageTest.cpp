@@ -93,16 +93,9 @@ private slots:
     void init() {
         Session().Reset(FProgram);
         Session().NoPreview();
-        FWorld = std::make_unique<TWorld>();
-        FMain = std::make_unique<TMain>(*FWorld);
-        FMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FMain.get()));
+        StartMainWindow(FWorld, FMain);
     }
-    void cleanup() {
-        FMain->Character().Modified = false;
-        FMain.reset();
-        FWorld.reset();
-    }
+    void cleanup() { StopMainWindow(FWorld, FMain); }
 
     void controlsCarryTheirHints_data() {
         QTest::addColumn<QString>("name");

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -37,15 +38,10 @@ private slots:
     void init() {
         Session().Reset(FProgram);
         Session().NoPreview();
-        FWorld = std::make_unique<TWorld>();
-        FMain = std::make_unique<TMain>(*FWorld);
-        FMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FMain.get()));
+        StartMainWindow(FWorld, FMain);
     }
     void cleanup() {
-        FMain->Character().Modified = false;
-        FMain.reset();
-        FWorld.reset();
+        StopMainWindow(FWorld, FMain);
         std::error_code ignored;
         std::filesystem::remove_all(FProgram / "characters", ignored);
     }
@@ -119,16 +115,19 @@ private slots:
 
         Random::Seed(21);
         Find<QToolButton>("SpeedButton5")->click();
+        const QString story = history->toPlainText();
+        QCOMPARE(character.History, story.toStdString());
+        QVERIFY(story.startsWith(name + " "));
+        QVERIFY(!story.contains("Typed before"));
+        // Told of a woman as "she" and "her", of a neuter as "it"; never as a man.
+        const QStringList words = story.split(QRegularExpression("[^A-Za-z]+"));
+        QVERIFY(words.contains(gender == 1 ? "she" : "it"));
+        for (const char* his : {"he", "his", "him"})
+            QVERIFY2(!words.contains(his), his);
+        // The same draw of the dice tells the same story.
         Random::Seed(21);
-        const std::string expected = THistory::ForCharacter(character).Story();
-        QCOMPARE(history->toPlainText().toStdString(), expected);
-        QCOMPARE(character.History, expected);
-        QVERIFY(expected.starts_with(name.toStdString()));
-        QVERIFY(!history->toPlainText().contains("Typed before"));
-        const TPronouns pronouns = PronounsFor(gender);
-        THistory generator = THistory::ForCharacter(character);
-        QCOMPARE(generator.SubjectPronoun, pronouns.Subject);
-        QCOMPARE(generator.ObjectPronoun, gender == 1 ? std::string("her") : std::string("it"));
+        Find<QToolButton>("SpeedButton5")->click();
+        QCOMPARE(history->toPlainText(), story);
     }
 
     void markersFollowTheTexts() {
