@@ -16,13 +16,14 @@
 
 #include "campaign/World.h"
 #include "engine/Character.h"
-#include "engine/LoadResult.h"
 #include "engine/ProgramFolders.h"
 #include "gui/common/AnsiText.h"
+#include "gui/common/CampaignFiles.h"
 #include "gui/common/CodePageGuard.h"
 #include "gui/common/Hint.h"
 #include "gui/common/IconList.h"
 #include "gui/common/WindowFrame.h"
+#include "gui/editor/EditedCampaign.h"
 #include "gui/output/Preview.h"
 #include "gui/wizard/pages/AbilitiesPage.h"
 #include "gui/wizard/pages/AppearancePage.h"
@@ -77,6 +78,7 @@ TMain::TMain(TWorld& world, QWidget* parent)
     };
     HintPanel().OnUpdate = [this] { ShowHint(); };
     SetCodePageRefusalSink([this](QWidget*, const QString& message) { SetStatus(message); });
+    SetEditedCampaign(&FWorld);
     FCharacter->OnFeatSelectorRepaint = [this] { FFeatsPage->RepaintFeatSelector(); };
     FCharacter->OnBonusFeatSelectorRepaint = [this] { FFeatsPage->RepaintBonusFeatSelector(); };
 
@@ -104,6 +106,7 @@ TMain::~TMain() {
     FWorld.OnLoaded = nullptr;
     HintPanel().OnUpdate = nullptr;
     SetCodePageRefusalSink(nullptr);
+    SetEditedCampaign(nullptr);
     delete FPreview;
 }
 
@@ -363,23 +366,12 @@ void TMain::LoadStartupCampaign() {
         if (std::find(tried.begin(), tried.end(), canonical) != tried.end()) continue;
         tried.push_back(canonical);
         found = true;
-        if (LoadCampaignFile(candidate)) break;
+        if (LoadCampaignFile(FWorld, candidate)) break;
     }
     if (!found)
         UserInterface().ShowMessage(
             "Cannot find corerules.vw3, please make sure its located in the campaigns\\ subdirectory.");
     FDefaultPage->FillRaces();
-}
-
-bool TMain::LoadCampaignFile(const std::filesystem::path& file) {
-    const TLoadResult result = LoadCampaign(FWorld, std::filesystem::absolute(file));
-    if (!result.Loaded) {
-        UserInterface().ShowMessage("Cannot load the campaign " + file.string() + ": " + result.Message);
-        return false;
-    }
-    for (const std::string& warning : result.Warnings)
-        UserInterface().ShowMessage(warning);
-    return true;
 }
 
 void TMain::FillResourceGroups() {
