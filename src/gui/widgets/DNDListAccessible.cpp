@@ -144,10 +144,16 @@ QAccessibleInterface* ListFactory(const QString& className, QObject* object) {
     return nullptr;
 }
 
+std::function<void(QAccessibleEvent&)>& Observer() {
+    static std::function<void(QAccessibleEvent&)> observer;
+    return observer;
+}
+
 void Notify(TDNDListBox* list, int32_t row, QAccessible::Event type) {
-    if (!QAccessible::isActive() || row < 0) return;
+    if (row < 0 || !(QAccessible::isActive() || Observer())) return;
     QAccessibleEvent event(list, type);
     event.setChild(row);
+    if (Observer()) Observer()(event);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -164,3 +170,7 @@ void InstallDNDListAccessibility() {
 void NotifyRowFocus(TDNDListBox* list, int32_t row) { Notify(list, row, QAccessible::Focus); }
 
 void NotifyRowSelected(TDNDListBox* list, int32_t row) { Notify(list, row, QAccessible::Selection); }
+
+void SetListEventObserver(std::function<void(QAccessibleEvent&)> observer) {
+    Observer() = std::move(observer);
+}

@@ -108,6 +108,7 @@ void TDNDListBox::Refilter(int32_t focused) {
     if (FItemIndex >= 0) FItemIndex = RowOf(focused);
     SyncScrollBar();
     viewport()->update();
+    emit RowsChanged();
 }
 
 // A list changed behind the list box's back (no Invalidate yet) is filtered again when next read.
@@ -190,6 +191,7 @@ void TDNDListBox::Invalidate() {
     if (FRowFilter) return Refilter(ListIndex(ItemIndex()));
     SyncScrollBar();
     viewport()->update();
+    emit RowsChanged();
 }
 
 // --- geometry -----------------------------------------------------------------------------------

@@ -40,7 +40,8 @@ TListFilter::TListFilter(TDNDListBox* list) : QWidget(list->parentWidget()), FLi
 
     connect(FField, &QLineEdit::textChanged, this, [this] { TextChanged(); });
     FField->installEventFilter(this);
-    // Whatever changes the rows repaints the list: the count follows every repaint.
+    connect(FList, &TDNDListBox::RowsChanged, this, [this] { ShowCount(); });
+    // A list changed without a word is filtered again when painted: so is the count.
     FList->viewport()->installEventFilter(this);
     setFocusProxy(FField);
     ShowCount();

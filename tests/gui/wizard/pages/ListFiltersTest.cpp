@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "gui/common/AnsiText.h"
+#include "gui/widgets/DNDListAccessible.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/pages/PageDriver.h"
 #include "gui/wizard/pages/PagesFixture.h"
@@ -19,16 +20,6 @@
 #include "model/Skills.h"
 #include "model/TextSearch.h"
 #include "support/gui/GuiSession.h"
-
-namespace {
-struct TSeen {
-    QAccessible::Event Type;
-    QObject* Object;
-    int Child;
-};
-std::vector<TSeen> Seen;
-void Record(QAccessibleEvent* event) { Seen.push_back({event->type(), event->object(), event->child()}); }
-} // namespace
 
 class ListFiltersTest : public QObject, private TPagesFixture, private TPageDriver {
     Q_OBJECT
@@ -66,8 +57,8 @@ private slots:
                                      << "initiative" << QStringList{"Improved Initiative"};
         QTest::newRow("skills") << int(PageSkills) << "AvailableSkills"
                                 << "jump" << QStringList{"Jump"};
-        QTest::newRow("languages") << int(PageSpeech) << "LanguageSelector"
-                                   << "elv" << QStringList{"Elven"};
+        QTest::newRow("languages, by description") << int(PageSpeech) << "LanguageSelector"
+                                                   << "dwarves" << QStringList{"Dwarven"};
         QTest::newRow("classes") << int(PageDefault) << "AvailableClasses"
                                  << "theurge" << QStringList{"Mystic Theurge"};
     }
@@ -146,17 +137,18 @@ private slots:
         Choose("SpellLevelSelector", "1");
         auto* box = Find<TDNDListBox>("AvailableSpells");
         const QStringList levelOne = Names("AvailableSpells");
-        Find<QLineEdit>("AvailableSpellsFilter")->setText("fire");
-        const QStringList fiery = Names("AvailableSpells");
-        QVERIFY(!fiery.isEmpty() && fiery.size() < levelOne.size());
-        for (const QString& name : fiery)
+        Find<QLineEdit>("AvailableSpellsFilter")->setText("ray");
+        const QStringList rays = Names("AvailableSpells");
+        QVERIFY(rays.contains("Ray of Enfeeblement") && rays.size() < levelOne.size());
+        for (const QString& name : rays)
             QVERIFY2(levelOne.contains(name), qPrintable(name));
         QCOMPARE(Label("AvailableSpellsFilterCount")->text(),
-                 QString("%1 of %2").arg(fiery.size()).arg(levelOne.size()));
-        Choose("SpellLevelSelector", "2");
-        QCOMPARE(Find<QLineEdit>("AvailableSpellsFilter")->text(), QString("fire"));
+                 QString("%1 of %2").arg(rays.size()).arg(levelOne.size()));
+        Choose("SpellLevelSelector", "0");
+        QCOMPARE(Find<QLineEdit>("AvailableSpellsFilter")->text(), QString("ray"));
+        QVERIFY(Names("AvailableSpells").contains("Ray of Frost"));
         for (int32_t i = 0; i < box->Count(); ++i)
-            QVERIFY(TTextFilter("fire").Matches(*box->Item(i)));
+            QVERIFY(TTextFilter("ray").Matches(*box->Item(i)));
         QVERIFY(box->Count() < box->ListCount());
         QCOMPARE(Label("AvailableSpellsFilterCount")->text(),
                  QString("%1 of %2").arg(box->Count()).arg(box->ListCount()));
@@ -187,14 +179,15 @@ private slots:
     // A class is shown when a click would add its level; asking says nothing to the user.
     void onlyWhatICanTakeOnClasses() {
         Page(PageDefault);
-        ShowUnmetRequirement("");
+        ShowUnmetRequirement("an earlier refusal");
         Find<QCheckBox>("AvailableClassesOnlyTakeable")->click();
         const QStringList shown = Names("AvailableClasses");
         QVERIFY(shown.contains("Fighter") && shown.contains("Wizard"));
         QVERIFY(!shown.contains("Arcane Archer") && !shown.contains("Mystic Theurge"));
         QVERIFY(FUi.Messages.empty());
         QVERIFY(FUi.Questions.empty());
-        QVERIFY(Label("HintText")->text().isEmpty());
+        QCOMPARE(Label("HintText")->text(), QString("an earlier refusal"));
+        QVERIFY(HintPanel().Visible);
     }
 
     // Ctrl+F goes to the page's filter; Down goes on into the list and Enter takes the row.
@@ -205,25 +198,29 @@ private slots:
         QTest::keyClick(FMain.get(), Qt::Key_F, Qt::ControlModifier);
         auto* field = Find<QLineEdit>("FeatSelectorFilter");
         QCOMPARE(QApplication::focusWidget(), field);
-        QTest::keyClicks(field, "dodge");
+        QTest::keyClicks(field, "dodge bonus");
+        const QStringList shown = Names("FeatSelector");
+        QVERIFY(shown.contains("Dodge") && shown.contains("Mobility"));
         QTest::keyClick(field, Qt::Key_Down);
         auto* box = Find<TDNDListBox>("FeatSelector");
         QCOMPARE(QApplication::focusWidget(), box);
         QCOMPARE(box->ItemIndex(), 0);
+        QTest::keyClick(box, Qt::Key_Down);
         QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(Names("LearnedFeats"), QStringList{"Dodge"});
+        QCOMPARE(Names("LearnedFeats"), QStringList{shown[1]});
     }
 
     // The Feats page read as a screen reader reads it: one item per row, its name and states, and a
     // focus event as the arrow keys move.
     void theFeatListIsAccessible() {
-        QAccessible::setActive(true);
-        Seen.clear();
-        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(Record);
+        std::vector<int> focused;
+        auto* box = Find<TDNDListBox>("FeatSelector");
+        SetListEventObserver([&focused, box](QAccessibleEvent& event) {
+            if (event.type() == QAccessible::Focus && event.object() == box) focused.push_back(event.child());
+        });
         Page(PageFeats);
         FMain->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(FMain.get()));
-        auto* box = Find<TDNDListBox>("FeatSelector");
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(box);
         QVERIFY(list);
         QCOMPARE(list->role(), QAccessible::List);
@@ -243,9 +240,7 @@ private slots:
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Down);
         QTest::keyClick(box, Qt::Key_Down);
-        std::vector<int> focused;
-        for (const TSeen& seen : Seen)
-            if (seen.Type == QAccessible::Focus && seen.Object == box) focused.push_back(seen.Child);
+        SetListEventObserver(nullptr);
         QCOMPARE(focused, (std::vector<int>{0, 1}));
         QVERIFY(list->child(1)->state().focused);
         QCOMPARE(list->focusChild(), list->child(1));
@@ -254,8 +249,6 @@ private slots:
         QAccessibleInterface* power = list->child(names.indexOf("Power Attack"));
         power->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(Names("LearnedFeats"), QStringList{"Power Attack"});
-        QAccessible::installUpdateHandler(previous);
-        QAccessible::setActive(false);
     }
 
     // Annotations and the number column are read as description and value; the adjusters are the
