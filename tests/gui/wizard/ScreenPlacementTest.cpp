@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "campaign/World.h"
+#include "engine/Character.h"
 #include "gui/common/WindowFrame.h"
 #include "gui/output/Preview.h"
 #include "gui/widgets/DNDListBox.h"
@@ -62,8 +63,10 @@ private slots:
         QVERIFY(FMain->width() >= FMain->minimumWidth() && FMain->height() >= FMain->minimumHeight());
         QVERIFY(framed.width() <= room.width() && framed.height() <= room.height());
         QVERIFY(room.contains(QRect(FMain->pos(), framed)));
+        // About: the frame is estimated before the window is shown.
         if (room.height() * 4 / 5 - frame.height() >= FMain->minimumHeight())
-            QVERIFY(qAbs(framed.height() - room.height() * 4 / 5) <= 1);
+            QVERIFY2(framed.height() <= room.height() * 4 / 5 + 1 && framed.height() >= room.height() * 3 / 4,
+                     qPrintable(QString("%1 of %2").arg(framed.height()).arg(room.height())));
         FMain->SelectPage(PageFeats);
         QApplication::processEvents();
         if (framed.height() >= 700)

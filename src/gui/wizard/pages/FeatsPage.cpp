@@ -187,7 +187,10 @@ void TFeatsPage::ShowBonusLists(bool bonus) {
     FGrid->removeWidget(FFeatSelectorBox);
     FGrid->addWidget(FFeatSelectorBox, 1, 0, rows, 2);
     FGrid->setRowStretch(3, bonus ? 1 : 0);
-    FFeatSelector->setMinimumHeight(bonus ? 130 : 322);
+    // Alone, the feat list and its filter together are as high as the column beside them.
+    const int filter =
+        FFeatSelectorBox->layout()->itemAt(0)->sizeHint().height() + FFeatSelectorBox->layout()->spacing();
+    FFeatSelector->setMinimumHeight(bonus ? 130 : 322 - filter);
     FLearnedFeats->setMinimumHeight(bonus ? 130 : 180);
 }
 
