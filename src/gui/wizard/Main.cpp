@@ -22,6 +22,7 @@
 #include "gui/common/CodePageGuard.h"
 #include "gui/common/Hint.h"
 #include "gui/common/IconList.h"
+#include "gui/common/TabOrder.h"
 #include "gui/common/WindowFrame.h"
 #include "gui/editor/EditedCampaign.h"
 #include "gui/output/Preview.h"
@@ -170,10 +171,13 @@ void TMain::BuildUi() {
     FFeatsPage->SetClassAbilityLists(FClassPage->SelectableClassAbilities(),
                                      FClassPage->ChosenClassAbilities(), FClassPage->FreeClassAbilityList());
     FMagicPage->OnSpellFiltersChanged = [this] { FSpellsPage->RefillFilters(); };
-    for (QWidget* page : std::initializer_list<QWidget*>{
-             FDefaultPage, FAbilitiesPage, FClassPage, FSkillsPage, FFeatsPage, FSpeechPage, FShopPage,
-             FEquipPage, FMagicPage, FSpellsPage, FTextPages[0], FTextPages[1], FTextPages[2], FFinishedPage})
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{FDefaultPage, FAbilitiesPage, FClassPage, FSkillsPage, FFeatsPage,
+                                         FSpeechPage, FShopPage, FEquipPage, FMagicPage, FSpellsPage,
+                                         FTextPages[0], FTextPages[1], FTextPages[2], FFinishedPage}) {
         FPages->addWidget(page);
+        SetReadingTabOrder(page);
+    }
     middle->addWidget(FPages, 1);
     column->addLayout(middle, 1);
 

@@ -210,6 +210,51 @@ private slots:
         QCOMPARE(Names("LearnedFeats"), QStringList{shown[1]});
     }
 
+    void tabFollowsTheReadingOrder_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("base") << int(PageDefault)
+                              << QStringList{"Name",
+                                             "SpeedButton7",
+                                             "RaceSelector",
+                                             "SpeedButton8",
+                                             "Alignment",
+                                             "SpeedButton9",
+                                             "GenderSelector",
+                                             "SpeedButton1",
+                                             "SpeedButton10",
+                                             "AvailableClassesFilter",
+                                             "AvailableClassesOnlyTakeable",
+                                             "AvailableClasses",
+                                             "Classes"};
+        QTest::newRow("skills") << int(PageSkills)
+                                << QStringList{"CrossClass", "AvailableSkillsFilter", "AvailableSkills",
+                                               "TrainedSkills", "CombinedTrainedSkills"};
+        QTest::newRow("feats")
+            << int(PageFeats)
+            << QStringList{"FeatSelectorFilter", "FeatSelectorOnlyTakeable", "FeatSelector",
+                           "LearnedFeats",       "BonusFeatSelectorFilter",  "BonusFeatSelectorOnlyTakeable",
+                           "BonusFeatSelector",  "BonusFeatsLearned",        "FreeFeats"};
+        QTest::newRow("speech") << int(PageSpeech)
+                                << QStringList{"LanguageSelectorFilter", "LanguageSelector",
+                                               "LearnedLanguages"};
+    }
+    // Tab goes through each page's controls as they are read: row by row, left to right.
+    void tabFollowsTheReadingOrder() {
+        QFETCH(int, page);
+        QFETCH(QStringList, order);
+        Page(page);
+        FMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FMain.get()));
+        Find<QWidget>(order.first())->setFocus(Qt::TabFocusReason);
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        while (visited.size() < order.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, order);
+    }
+
     // The Feats page read as a screen reader reads it: one item per row, its name and states, and a
     // focus event as the arrow keys move.
     void theFeatListIsAccessible() {
