@@ -1,5 +1,6 @@
 #include "gui/common/TabOrder.h"
 
+#include <QAbstractItemView>
 #include <QGridLayout>
 #include <QLayout>
 #include <QWidget>
@@ -13,6 +14,9 @@ void Collect(QLayout* layout, std::vector<QWidget*>& order);
 void CollectWidget(QWidget* widget, std::vector<QWidget*>& order) {
     // A control that takes Tab is one stop, whatever is inside it (a spin box's editor, say).
     if (widget->focusPolicy() & Qt::TabFocus) {
+        // In a grid the arrows move between cells; Tab goes on to the next control instead of
+        // keeping the keyboard in the grid.
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget)) view->setTabKeyNavigation(false);
         order.push_back(widget->focusProxy() ? widget->focusProxy() : widget);
         return;
     }

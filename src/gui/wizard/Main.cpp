@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "campaign/World.h"
 #include "engine/Character.h"
@@ -244,6 +245,17 @@ void TMain::BuildUi() {
     find->setShortcut(QKeySequence::Find);
     addAction(find);
     connect(find, &QAction::triggered, this, [this] { TListFilter::FocusFirstIn(FPages->currentWidget()); });
+    // Ctrl+Page Down and Up: the next and previous page, as Next and Prev do. The pages' own
+    // accelerators share their letters with the menus (F for File and Feats), so these are the
+    // keyboard's sure way through the pages.
+    for (auto [name, key, next] : {std::tuple{"NextPage", QKeySequence(Qt::CTRL | Qt::Key_PageDown), true},
+                                   std::tuple{"PrevPage", QKeySequence(Qt::CTRL | Qt::Key_PageUp), false}}) {
+        auto* turn = new QAction(this);
+        turn->setObjectName(name);
+        turn->setShortcut(key);
+        addAction(turn);
+        connect(turn, &QAction::triggered, this, next ? &TMain::NextBtnClick : &TMain::PrevBtnClick);
+    }
     // A control's hint is also what a screen reader says about it.
     for (QWidget* widget : findChildren<QWidget*>())
         if (!widget->toolTip().isEmpty() && widget->accessibleDescription().isEmpty())

@@ -187,6 +187,9 @@ void TFeatsPage::ShowBonusLists(bool bonus) {
     FGrid->removeWidget(FFeatSelectorBox);
     FGrid->addWidget(FFeatSelectorBox, 1, 0, rows, 2);
     FGrid->setRowStretch(3, bonus ? 1 : 0);
+    // Beside the bonus lists, the general feats (the longer list, under its filter) get half the
+    // room the window adds.
+    FGrid->setRowStretch(1, bonus ? 2 : 1);
     // Alone, the feat list and its filter together are as high as the column beside them.
     const int filter =
         FFeatSelectorBox->layout()->itemAt(0)->sizeHint().height() + FFeatSelectorBox->layout()->spacing();
