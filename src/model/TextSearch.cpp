@@ -9,45 +9,38 @@
 
 namespace {
 
+// Bytes from First to Last fold to Folded.
+struct TFold {
+    int First, Last;
+    const char* Folded;
+};
+// Letters and signs outside the accented block, curly quotes and dashes made plain.
+constexpr TFold Signs[] = {{0x83, 0x83, "f"},  {0x8A, 0x8A, "s"},  {0x8C, 0x8C, "oe"}, {0x8E, 0x8E, "z"},
+                           {0x91, 0x92, "'"},  {0x93, 0x94, "\""}, {0x96, 0x97, "-"},  {0x9A, 0x9A, "s"},
+                           {0x9C, 0x9C, "oe"}, {0x9E, 0x9E, "z"},  {0x9F, 0x9F, "y"},  {0xA0, 0xA0, " "},
+                           {0xDF, 0xDF, "ss"}, {0xFF, 0xFF, "y"}};
+// The accented letters, as offsets from 0xC0 (capitals) and 0xE0 (small letters); 0xD7 and 0xF7,
+// the signs x and ÷, are left out.
+constexpr TFold Letters[] = {{0x00, 0x05, "a"}, {0x06, 0x06, "ae"}, {0x07, 0x07, "c"}, {0x08, 0x0B, "e"},
+                             {0x0C, 0x0F, "i"}, {0x10, 0x10, "d"},  {0x11, 0x11, "n"}, {0x12, 0x16, "o"},
+                             {0x18, 0x18, "o"}, {0x19, 0x1C, "u"},  {0x1D, 0x1D, "y"}, {0x1E, 0x1E, "th"}};
+
 // What each Windows-1252 byte folds to.
 const std::array<std::string, 256>& FoldTable() {
     static const std::array<std::string, 256> table = [] {
         std::array<std::string, 256> t;
         for (int b = 0; b < 256; ++b)
             t[b] = std::string(1, static_cast<char>(b < 0x80 ? std::tolower(b) : b));
-        const auto set = [&t](int first, int last, const char* folded) {
-            for (int b = first; b <= last; ++b)
-                t[b] = folded;
+        const auto set = [&t](int base, const TFold& fold) {
+            for (int b = base + fold.First; b <= base + fold.Last; ++b)
+                t[b] = fold.Folded;
         };
-        set(0x83, 0x83, "f");
-        set(0x8A, 0x8A, "s");
-        set(0x8C, 0x8C, "oe");
-        set(0x8E, 0x8E, "z");
-        set(0x91, 0x92, "'");
-        set(0x93, 0x94, "\"");
-        set(0x96, 0x97, "-");
-        set(0x9A, 0x9A, "s");
-        set(0x9C, 0x9C, "oe");
-        set(0x9E, 0x9E, "z");
-        set(0x9F, 0x9F, "y");
-        set(0xA0, 0xA0, " ");
-        // Capitals and small letters of 0xC0-0xFF fold alike; 0xD7 and 0xF7 are the signs x and ÷.
-        for (int base : {0xC0, 0xE0}) {
-            set(base + 0x00, base + 0x05, "a");
-            set(base + 0x06, base + 0x06, "ae");
-            set(base + 0x07, base + 0x07, "c");
-            set(base + 0x08, base + 0x0B, "e");
-            set(base + 0x0C, base + 0x0F, "i");
-            set(base + 0x10, base + 0x10, "d");
-            set(base + 0x11, base + 0x11, "n");
-            set(base + 0x12, base + 0x16, "o");
-            set(base + 0x18, base + 0x18, "o");
-            set(base + 0x19, base + 0x1C, "u");
-            set(base + 0x1D, base + 0x1D, "y");
-            set(base + 0x1E, base + 0x1E, "th");
+        for (const TFold& fold : Letters) {
+            set(0xC0, fold);
+            set(0xE0, fold);
         }
-        set(0xDF, 0xDF, "ss");
-        set(0xFF, 0xFF, "y");
+        for (const TFold& fold : Signs)
+            set(0, fold);
         return t;
     }();
     return table;

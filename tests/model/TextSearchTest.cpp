@@ -63,22 +63,23 @@ TEST(TextFilter, WordsAreFoldedAndSplitOnBlanks) {
 
 // Trained objects are found by their campaign object's text, as the rows describe them.
 TEST(TextFilter, TrainedObjectsMatchTheirCampaignObjectsDescription) {
+    const auto describe = [](auto& object, const char* name, const char* description) {
+        object.SetName(name);
+        object.SetDescription(description);
+    };
     TBaseFeat feat;
-    feat.SetName("Weapon Focus");
-    feat.SetDescription("+1 bonus on attack rolls");
+    describe(feat, "Weapon Focus", "+1 bonus on attack rolls");
+    TBaseSkill skill;
+    describe(skill, "Knowledge", "Recall lore");
+    TBaseSpell spell;
+    describe(spell, "Sleep", "Puts creatures into a magical slumber");
     TFeatList feats;
+    TSkillList skills;
+    TSpellList spells;
     auto* focus = new TTrainedFeat(&feat, &feats);
     focus->Parameter = "Longsword";
-    TBaseSkill skill;
-    skill.SetName("Knowledge");
-    skill.SetDescription("Recall lore");
-    TSkillList skills;
     auto* arcana = new TTrainedSkill(&skill, &skills);
     arcana->SubSkill = "arcana";
-    TBaseSpell spell;
-    spell.SetName("Sleep");
-    spell.SetDescription("Puts creatures into a magical slumber");
-    TSpellList spells;
     auto* sleep = new TTrainedSpell(&spell, &spells);
 
     EXPECT_EQ(RowDescription(*focus), "+1 bonus on attack rolls");

@@ -109,10 +109,7 @@ private slots:
         Page(PageFeats);
         Find<QLineEdit>("FeatSelectorFilter")->setText("weapon");
         Find<QLineEdit>("BonusFeatSelectorFilter")->setText("initiative");
-        Page(PageDefault);
-        auto* classes = Find<TDNDListBox>("Classes");
-        classes->SetItemIndex(0);
-        QTest::keyClick(classes, Qt::Key_Plus);
+        RaiseClass();
         QCOMPARE(Character().CharacterLevel(), 2);
         Page(PageFeats);
         QCOMPARE(Find<QLineEdit>("FeatSelectorFilter")->text(), QString("weapon"));
