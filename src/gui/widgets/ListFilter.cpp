@@ -94,6 +94,7 @@ void TListFilter::SetTakeable(TRowFilter takeable) {
 }
 
 void TListFilter::TextChanged() {
+    if (!FList) return;
     const bool typed = !TTextFilter(ToAnsi(FField->text())).Empty();
     if (typed && !FTyped) {
         FSavedTop = FList->ListIndex(FList->TopIndex());
@@ -113,6 +114,7 @@ void TListFilter::TextChanged() {
 }
 
 void TListFilter::Apply() {
+    if (!FList) return;
     TTextFilter text(ToAnsi(FField->text()));
     TRowFilter takeable = FOnlyTakeable && FOnlyTakeable->isChecked() ? FTakeable : TRowFilter();
     if (text.Empty() && !takeable) {
@@ -128,6 +130,7 @@ void TListFilter::Apply() {
 }
 
 QString TListFilter::CountText() const {
+    if (!FList) return {};
     return QString("%1 of %2").arg(FList->Count()).arg(FList->ListCount());
 }
 
@@ -137,6 +140,7 @@ void TListFilter::ShowCount() {
 }
 
 bool TListFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (!FList) return QWidget::eventFilter(watched, event);
     if (watched == FList->viewport()) {
         if (event->type() == QEvent::Paint) ShowCount();
         return false;

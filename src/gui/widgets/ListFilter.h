@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -48,7 +49,8 @@ private:
     void ShowCount();
     QString SettingKey() const;
 
-    TDNDListBox* FList;
+    // Laid out beside the filter, the list may go first.
+    QPointer<TDNDListBox> FList;
     QLineEdit* FField = nullptr;
     QLabel* FCount = nullptr;
     QCheckBox* FOnlyTakeable = nullptr;
