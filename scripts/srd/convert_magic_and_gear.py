@@ -179,10 +179,15 @@ def resistance_fields(text):
     return {"SpellResistance": kind, "SpellResistanceFlags": flags}
 
 
+# Spells whose components the SRD gives only in prose.
+COMPONENTS_IN_PROSE = {"Binding": ["V", "S", "M"]}
+
+
 def components(text):
+    """'V, S, M, (F); see text' -> ['V', 'S', 'M', 'F']: a bracketed component is still one."""
     found = []
-    for part in re.split(r"[,/ ]+", plain(text)):
-        part = part.strip().rstrip(".")
+    for part in re.split(r"[,/; ]+", plain(text)):
+        part = part.strip().strip("().")
         if part in ("V", "S", "M", "F", "DF", "XP") and part not in found:
             found.append(part)
     return sorted(found, key=["V", "S", "M", "F", "DF", "XP"].index)
@@ -258,7 +263,7 @@ def convert_spells(db):
         spells.append(entry(
             plain(name), spell_icon(name, school_name, descriptor or ""),
             School=school_name, SpellLevels=levels, **save_fields(save),
-            **resistance_fields(resist), Components=components(comps),
+            **resistance_fields(resist), Components=COMPONENTS_IN_PROSE.get(plain(name), components(comps)),
             Range=plain(rng), CastTime=plain(cast), Area=plain(area), Duration=plain(duration),
             Target=plain(target), Effect=plain(effect),
             Description="\n".join(t for t in text if t)))

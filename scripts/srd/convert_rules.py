@@ -164,7 +164,14 @@ def convert_skills(db):
             KeyAbility=ABILITY_NAMES.get(key, "INT") if key != "Str" else None,
             ArmorCheckPenalty=armor == "Yes", TrainedOnly=trained == "Yes",
             SubSkills=subs, SynergySkills=T.SYNERGIES.get(name, [])))
-    return skills
+    # The campaign file lists a skill where it is first named, its own entry or an earlier
+    # skill's synergy list; the export keeps that order.
+    order = []
+    for name in T.SKILLS:
+        for named in [name] + T.SYNERGIES.get(name, []):
+            if named not in order:
+                order.append(named)
+    return sorted(skills, key=lambda s: order.index(s["Name"]))
 
 
 # ---------------------------------------------------------------- feats
@@ -181,9 +188,12 @@ def parse_prerequisites(text, feat_names, skill_names):
         if m:
             abilities[m.group(1) + "Base"] = int(m.group(2))
             continue
-        m = re.fullmatch(r"[Bb]ase attack bonus \+(\d+)", part)
+        # "Base attack bonus +1 (plus Str 13 for bastard sword ...)": the note stays in the text.
+        m = re.fullmatch(r"[Bb]ase attack bonus \+(\d+)(?: \((.*)\))?", part)
         if m:
             req.setdefault("OtherPoints", {})["ToHit"] = [int(m.group(1))]
+            if m.group(2):
+                rest.append(m.group(2))
             continue
         m = re.fullmatch(r"[Cc]haracter level (\d+)\w\w", part)
         if m:
@@ -443,11 +453,17 @@ def alignment_mask(text):
     return [ALIGNMENT_NAMES[i] for i, a in enumerate(ALIGNMENTS) if a not in allowed]
 
 
-def class_skills(text, all_skills):
+def class_skills(text, all_skills, full_text=""):
+    """The skills the table's cell names, and those of the description's class-skills sentence:
+    a stray full stop cuts one cell short (Arcane Archer's ends at Hide)."""
     if text.startswith("The expert"):
         return list(all_skills)
+    sentence = re.search(r"class skills \(and the key ability for each skill\) (?:are|is)(.*?)</p>",
+                         full_text or "", re.S)
+    if sentence:
+        text += ", " + plain(sentence.group(1))
     found = []
-    for part in re.split(r",|\)\s", text):
+    for part in re.split(r"[,.]|\)\s|\band\s", text):
         part = part.strip()
         base = part.split(" (")[0].strip()
         base = {"Handle Animals": "Handle Animal", "Auto hypnosis": ""}.get(base, base)
@@ -477,7 +493,7 @@ def convert_classes(db, skills, feats, weapons):
     for name, table in T.CLASSES.items():
         row = rows[name]
         levels, count = class_levels(db, name, table)
-        own = class_skills(row["class_skills"], skill_names)
+        own = class_skills(row["class_skills"], skill_names, row["full_text"])
         automatic = weapon_names(table.get("Weapons", []), weapons)
         trainable = [w["Name"] for w in weapons if w["Name"] not in automatic]
         prestige = row["type"] == "prestige"

@@ -70,7 +70,8 @@ SKILL_ICONS = {
 SUB_SKILLS = {
     "Craft": ["alchemy", "armorsmithing", "blacksmithing", "bowmaking", "leatherworking",
               "locksmithing", "trapmaking", "weaponsmithing", "stonemasonry", "carpentry",
-              "gemcutting", "painting", "pottery", "sculpting", "shipmaking", "weaving"],
+              "gemcutting", "painting", "pottery", "sculpting", "shipmaking", "weaving",
+              "other..."],
     "Knowledge": ["arcana", "architecture and engineering", "dungeoneering", "geography",
                   "history", "local", "nature", "nobility and royalty", "religion",
                   "the planes"],
@@ -79,7 +80,8 @@ SUB_SKILLS = {
     "Profession": ["apothecary", "boater", "bookkeeper", "brewer", "cook", "driver", "farmer",
                    "fisherman", "guide", "herbalist", "herdsman", "hunter", "innkeeper",
                    "lumberjack", "miller", "miner", "porter", "rancher", "sailor", "scribe",
-                   "siege engineer", "stablehand", "tanner", "teamster", "woodcutter"],
+                   "siege engineer", "stablehand", "tanner", "teamster", "woodcutter",
+                   "other..."],
     "Speak Language": [],
 }
 # Synergies that hold for every check of the target skill; the conditional ones (Craft to
@@ -549,7 +551,9 @@ CLASSES = {
                    "without preparation."],
         "Levels": merge({1: {"OtherPoints": {"NonStackingAC": [0, 0, 0, 0, 0, 0, 0, 1]}},
                          4: {"OtherPoints": {"NonStackingAC": [0, 0, 0, 0, 0, 0, 0, 2]}},
-                         7: {"OtherPoints": {"NonStackingAC": [0, 0, 0, 0, 0, 0, 0, 3]}}},
+                         7: {"OtherPoints": {"NonStackingAC": [0, 0, 0, 0, 0, 0, 0, 3]}},
+                         # Dragon apotheosis: natural armour +4.
+                         10: {"OtherPoints": {"NonStackingAC": [0, 0, 0, 0, 0, 0, 0, 4]}}},
                         {lvl: {"Abilities": ab} for lvl, ab in (
                             (2, {"StrBase": 2}), (4, {"StrBase": 2}), (6, {"ConBase": 2}),
                             (8, {"IntBase": 2}), (10, {"StrBase": 4, "ChaBase": 2}))})},

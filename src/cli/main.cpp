@@ -164,7 +164,7 @@ int CharacterSheet(const TSheetOptions& o) {
     try {
         text = MakeCharacterSheet(character,
                                   o.Templates.empty() ? SheetTemplateFolder() : fs::path(o.Templates));
-    } catch (const ESheetError& e) {
+    } catch (const std::exception& e) {
         Complain(o.File, e.what());
         return 1;
     }
@@ -176,7 +176,7 @@ int CharacterSheet(const TSheetOptions& o) {
     try {
         // The stream's atomic save: the old sheet stays whole when writing fails.
         TDNDStream::FromBytes(std::move(text), output.string()).SaveToFile(output);
-    } catch (const EStreamError& e) {
+    } catch (const std::exception& e) {
         std::cerr << Program << ": " << UnableToSaveMessage(output.string()) << " (" << e.what() << ")\n";
         return 1;
     }
@@ -285,6 +285,19 @@ int CharacterCheck(const TCheckOptions& o) {
     if (!Flush()) return 2;
     return allowed ? 0 : 1;
 }
+
+// Runs a command on `file`. Whatever it did not catch itself still ends in one line naming the file
+// and the exit code `failure`, never in an abort.
+int Guarded(const std::string& file, int failure, const std::function<int()>& command) {
+    try {
+        return command();
+    } catch (const std::exception& e) {
+        Complain(file, e.what());
+    } catch (...) {
+        Complain(file, "an unexpected error");
+    }
+    return failure;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -392,12 +405,20 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
     if (info->parsed())
-        return CampaignInfo(campaignFile, campaignJson,
-                            infoFeatOption->count() ? std::optional<std::string>(infoFeat) : std::nullopt);
-    if (exportCommand->parsed()) return CampaignExport(exportFile, exportFolder);
-    if (importCommand->parsed()) return CampaignImport(importFolder, importFile, allowDangling);
-    if (show->parsed()) return CharacterShow(characterFile, campaignDir, characterJson);
-    if (sheet->parsed()) return CharacterSheet(sheetOptions);
+        return Guarded(campaignFile, 1, [&] {
+            return CampaignInfo(campaignFile, campaignJson,
+                                infoFeatOption->count() ? std::optional<std::string>(infoFeat)
+                                                        : std::nullopt);
+        });
+    if (exportCommand->parsed())
+        return Guarded(exportFile, 1, [&] { return CampaignExport(exportFile, exportFolder); });
+    if (importCommand->parsed())
+        return Guarded(importFolder, 1,
+                       [&] { return CampaignImport(importFolder, importFile, allowDangling); });
+    if (show->parsed())
+        return Guarded(characterFile, 1,
+                       [&] { return CharacterShow(characterFile, campaignDir, characterJson); });
+    if (sheet->parsed()) return Guarded(sheetOptions.File, 1, [&] { return CharacterSheet(sheetOptions); });
     if (check->parsed()) {
         for (const auto& [option, actionsOf] : companions) {
             if (!option->count()) continue;
@@ -413,7 +434,8 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < actionOptions.size(); ++i)
             if (actionOptions[i]->count() > 0) checkOptions.Action = static_cast<TCheckAction>(i);
         checkOptions.HasParameter = parameterOption->count() > 0;
-        return CharacterCheck(checkOptions);
+        // 2: the check's 1 means a refusal.
+        return Guarded(checkOptions.File, 2, [&] { return CharacterCheck(checkOptions); });
     }
     return 2;
 }

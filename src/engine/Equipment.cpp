@@ -151,7 +151,8 @@ bool TCharacter::KitHasTwoHandedWield(int32_t kit) const {
 
 bool TCharacter::OffHandIsLight(int32_t kit) {
     const TDNDItem* offHand = CombatKitWeapon(1, kit);
-    return !offHand || offHand->IsLight();
+    // The other end of a double weapon fights as a light weapon (the rulebook's double weapons).
+    return !offHand || offHand->IsLight() || LastWeaponBothHands;
 }
 
 int32_t TCharacter::MainHandPenalty(int32_t kit) {

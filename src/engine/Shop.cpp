@@ -143,11 +143,30 @@ TCheckResult Sell(TCharacter& character, TDNDItem& item, bool free) {
     return {};
 }
 
+int32_t HandsTaken(const TDNDItem& item) {
+    // A shield arm holds no weapon: counting the shield keeps a greatsword and a shield, or two
+    // weapons and a shield, out of one kit in whatever order they are put in.
+    if (item.IsShield()) return 1;
+    if (!item.IsWeapon()) return 0;
+    return item.IsSingleWieldedTwoHanded() || item.IsDoubleWieldedTwoHanded() ? 2 : 1;
+}
+
 int32_t HandsInUse(const TItemList& kit) {
     int32_t hands = 0;
     for (const TDNDItem* item : kit)
-        if (item->IsWeapon()) hands += item->IsSingleWieldedTwoHanded() ? 2 : 1;
+        hands += HandsTaken(*item);
     return hands;
+}
+
+std::string EquipRefusal(const TItemList& kit, int32_t hands) {
+    const int32_t used = HandsInUse(kit);
+    if (used + hands <= 2) return {};
+    return used >= 2 ? "Please free one of your hands first." : "Please free both your hands first.";
+}
+
+std::string TwoHandsRefusal(const TItemList& kit, const TDNDItem& item) {
+    if (HandsInUse(kit) - HandsTaken(item) > 0) return "Please free your other hand first.";
+    return {};
 }
 
 std::string WearRefusal(const TItemList& gear, const TDNDItem& item) {

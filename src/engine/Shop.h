@@ -51,9 +51,17 @@ TCheckResult Buy(TCharacter& character, const TDNDItem& shopItem, const TShopFil
 // message box, the item kept.
 TCheckResult Sell(TCharacter& character, TDNDItem& item, bool free);
 
-// Hands a combat kit takes: 2 for a weapon wielded with both hands, 1 for any other weapon;
-// shields take none.
+// Hands a combat kit's item takes: 2 for a weapon wielded with both hands (a double weapon used as
+// two weapons too), 1 for any other weapon and for a shield; other items none.
+int32_t HandsTaken(const TDNDItem& item);
+// Hands a combat kit takes: the sum over its items, whatever order they went in.
 int32_t HandsInUse(const TItemList& kit);
+// Why an item taking `hands` hands cannot join `kit`: "Please free one of your hands first." when
+// both are taken, "Please free both your hands first." when one is; empty when it fits.
+std::string EquipRefusal(const TItemList& kit, int32_t hands);
+// Why the kit's weapon `item` cannot be taken in both hands: "Please free your other hand first."
+// while anything else in the kit holds a hand; empty when it can.
+std::string TwoHandsRefusal(const TItemList& kit, const TDNDItem& item);
 
 // Why `item` cannot be worn beside `gear`; empty when it can.
 std::string WearRefusal(const TItemList& gear, const TDNDItem& item);

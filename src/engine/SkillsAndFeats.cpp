@@ -148,8 +148,7 @@ TTrainedSkill* TCharacter::TrainSkill(TBaseClass* baseClass, TBaseSkill* baseSki
 
 int32_t TCharacter::SkillAbilityModifier(const TBaseSkill* baseSkill) const {
     if (!baseSkill) return 0;
-    const int32_t key = baseSkill->KeyAbility;
-    return AbilityModifier(key >= 0 && key <= 4 ? key : 5);
+    return AbilityModifier(baseSkill->KeyAbilityIndex());
 }
 
 double TCharacter::SkillTotal(const TTrainedSkill* trainedSkill) const {

@@ -29,9 +29,10 @@ void TDomainList::LoadFromStream(TDNDStream& s, bool full) {
         s.FailAt(start, "impossible count " + std::to_string(count) + " of domains");
     }
     for (int32_t i = 0; i < count; ++i) {
-        TDomain* domain = resolver.FindOrCreateDomain(s.ReadString());
+        const std::string name = s.ReadString();
+        TDomain* domain = resolver.FindOrCreateDomain(name);
         if (full) {
-            domain->LoadFromStream(s);
+            ReadEntryRecord(s, *domain, name);
             if (marked) domain->Affects->LoadFromStream(s);
         }
         if (!campaignList) Add(domain);

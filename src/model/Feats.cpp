@@ -164,8 +164,9 @@ void TBaseFeatList::LoadFromStream(TDNDStream& s, bool full) {
     const bool campaignList = resolver.IsCampaignList(static_cast<const TPrimalDNDList<TBaseFeat>*>(this));
     int32_t count = s.ReadCount("feat list entries", 8);
     for (int32_t i = 0; i < count; ++i) {
-        TBaseFeat* feat = resolver.FindOrCreateFeat(s.ReadString());
-        if (full) feat->LoadFromStream(s);
+        const std::string name = s.ReadString();
+        TBaseFeat* feat = resolver.FindOrCreateFeat(name);
+        if (full) ReadEntryRecord(s, *feat, name);
         int32_t number = s.ReadInteger();
         if (!campaignList) SetEntryValue(AddFeat(feat), number);
     }

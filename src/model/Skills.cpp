@@ -54,7 +54,7 @@ void TTrainedSkill::SaveToStream(TDNDStream& s) {
 
 void TTrainedSkill::LoadFromStream(TDNDStream& s) {
     TDNDObject::LoadFromStream(s);
-    Ranks = s.ReadDouble();
+    Ranks = s.ReadDoubleInIntRange("skill ranks");
     BaseSkill = s.ReadSkillRef();
     CrossClass = s.ReadBoolean();
     SubSkill = s.ReadString();

@@ -15,6 +15,10 @@ public:
     std::vector<std::string> SubSkills;
     TBaseSkillList SynergySkills;
 
+    // The ability the skill goes by, 0 to 5: a stored value outside 0..4 stands for Charisma, so
+    // the totals, the pages and the sheet all name the same one.
+    int32_t KeyAbilityIndex() const { return KeyAbility >= 0 && KeyAbility <= 4 ? KeyAbility : 5; }
+
     // The skill record holds neither the common record nor the affecting data: key ability, flags,
     // sub-skills and the synergy list only.
     void SaveToStream(TDNDStream& stream) override;

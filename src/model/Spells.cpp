@@ -125,7 +125,7 @@ void TTrainedSpell::SaveToStream(TDNDStream& s) {
 
 void TTrainedSpell::LoadFromStream(TDNDStream& s) {
     TDNDObject::LoadFromStream(s);
-    SpellLevel = s.ReadDouble();
+    SpellLevel = s.ReadDoubleInIntRange("spell level");
     BaseSpell = s.ReadSpellRef();
 }
 
@@ -162,9 +162,10 @@ std::vector<std::string> ProhibitedSchoolChoices(const std::string& school) {
         choices.assign(std::begin(sequence), std::end(sequence));
         return choices;
     }
-    if (key == "evocation") return choices;
-    if (key != "abjuration" && key != "conjuration" && key != "enchantment" && key != "illusion" &&
-        key != "necromancy" && key != "transmutation") {
+    // An evoker gives up a pair like every other specialist; an empty list would make the school
+    // impossible to choose.
+    if (key != "abjuration" && key != "conjuration" && key != "enchantment" && key != "evocation" &&
+        key != "illusion" && key != "necromancy" && key != "transmutation") {
         UserInterface().ShowMessage("InitProhibited: Illegal Group (" + key + ")");
         return choices;
     }

@@ -325,8 +325,7 @@ void THTMLCharacterSheet::CollectSkillRows() {
                    double misc) {
         std::string shown = (c.IsCrossClassSkill(skill) ? "(cc)" : "") + Text(name);
         if (!skill->TrainedOnly) shown += "\u00A4";
-        const int32_t key = std::clamp(skill->KeyAbility, 0, 5);
-        FSkillRows.push_back({shown, AbilityAbbreviations[key], Padded(total),
+        FSkillRows.push_back({shown, AbilityAbbreviations[skill->KeyAbilityIndex()], Padded(total),
                               Padded(c.SkillAbilityModifier(skill)), Padded(ranks), Padded(misc)});
     };
     for (const TBaseSkill* skill : skills) {

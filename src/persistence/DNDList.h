@@ -91,7 +91,13 @@ protected:
     // Sorts the entries by parallel keys, moving entries only through Exchange.
     template <class Key, class Less> void SortByKeys(std::vector<Key>& keys, Less less) {
         const size_t n = keys.size();
-        if (n < 2) return;
+        // A list already in order stays as it is. The exchange sort would still shuffle equal
+        // keys among themselves, so a campaign saved, read and saved again would not give the
+        // same bytes.
+        bool ordered = true;
+        for (size_t k = 1; k < n && ordered; ++k)
+            ordered = !less(keys[k], keys[k - 1]);
+        if (ordered) return;
         bool duplicates = false;
         std::vector<size_t> order(n);
         std::iota(order.begin(), order.end(), 0);

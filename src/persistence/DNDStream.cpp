@@ -1,11 +1,12 @@
 #include "persistence/DNDStream.h"
 
 #include <bit>
-#include <limits>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,9 +97,24 @@ int32_t TDNDStream::ReadInteger() {
 
 double TDNDStream::ReadDouble() {
     Need(8, "a floating-point number");
+    const size_t start = FPos;
     auto v = FromLittleEndian<uint64_t>(reinterpret_cast<const unsigned char*>(FBytes.data() + FPos));
     FPos += 8;
-    return std::bit_cast<double>(v);
+    const double value = std::bit_cast<double>(v);
+    // No field holds one, and an infinity or NaN would reach arithmetic and comparisons unchecked.
+    if (!std::isfinite(value)) FailAt(start, "number that is not finite");
+    return value;
+}
+
+double TDNDStream::ReadDoubleInIntRange(const char* what) {
+    const size_t start = FPos;
+    const double value = ReadDouble();
+    if (!InIntRange(value)) {
+        std::ostringstream text;
+        text << what << " " << value << " out of range";
+        FailAt(start, text.str());
+    }
+    return value;
 }
 
 bool TDNDStream::ReadBoolean() {

@@ -15,6 +15,12 @@ class TBaseSpell;
 class TBaseSkill;
 class TBaseFeat;
 
+// Whether `value` is finite and within the int32 range, so that rounding or truncating it gives an
+// int32.
+inline bool InIntRange(double value) {
+    return value >= static_cast<double>(INT32_MIN) && value <= static_cast<double>(INT32_MAX);
+}
+
 // A failed read or write of a record stream. The message says what failed and where.
 class EStreamError : public std::runtime_error {
 public:
@@ -56,7 +62,11 @@ public:
     void WriteString(const std::string& value);
     void WriteVersion(int32_t version);
     int32_t ReadInteger();
+    // A number that is not finite fails.
     double ReadDouble();
+    // A number the program later turns into an int32 (`what` names it in the error): it must also
+    // lie within that range.
+    double ReadDoubleInIntRange(const char* what);
     bool ReadBoolean();
     std::string ReadString();
     void ReadVersion();

@@ -18,6 +18,16 @@ template <class T> void WriteNameList(TDNDStream& stream, const TPrimalDNDList<T
     }
 }
 
+// Reads the record of a full list's entry `name` into `object`, the entry's find-or-create result.
+// A record that names another object is a broken file: it would rename a shared object behind the
+// name lookups' back, and the campaign would no longer save to what it read.
+template <class T> void ReadEntryRecord(TDNDStream& stream, T& object, const std::string& name) {
+    const size_t at = stream.Position();
+    object.LoadFromStream(stream);
+    if (object.StoredName() != name)
+        stream.FailAt(at, "the record of \"" + name + "\" names \"" + object.StoredName() + "\"");
+}
+
 // Reads a name list or full list. `lookup(resolver, name)` is the kind's find-or-create. A full
 // list reads each record into the object found, so a placeholder made by an earlier reference is
 // filled in place. The campaign's own list gets its objects from the lookup and appends nothing.
@@ -28,8 +38,9 @@ void ReadNameList(TDNDStream& stream, TPrimalDNDList<T>& list, bool full, Lookup
     const bool campaignList = resolver.IsCampaignList(&list);
     int32_t count = stream.ReadCount("list entries", 4);
     for (int32_t i = 0; i < count; ++i) {
-        T* object = lookup(resolver, stream.ReadString());
-        if (full) object->LoadFromStream(stream);
+        const std::string name = stream.ReadString();
+        T* object = lookup(resolver, name);
+        if (full) ReadEntryRecord(stream, *object, name);
         if (!campaignList) list.Add(object);
     }
 }

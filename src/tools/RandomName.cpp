@@ -1,11 +1,11 @@
 #include "tools/RandomName.h"
 
 #include <algorithm>
-#include <fstream>
+#include <string_view>
 
-#include "engine/ProgramFolders.h"
 #include "model/Random.h"
 #include "tools/DefaultName.h"
+#include "tools/NameLists.h"
 
 namespace {
 
@@ -21,15 +21,15 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // One entry a line; lines with nothing but blanks are no names.
-bool ReadList(const std::filesystem::path& file, std::vector<std::string>& list) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::vector<std::string> read;
-    for (std::string line; std::getline(in, line);)
-        if (!Trimmed(line).empty()) read.push_back(line);
-    if (in.bad() || read.empty()) return false;
-    list = std::move(read);
-    return true;
+std::vector<std::string> Entries(std::string_view text) {
+    std::vector<std::string> entries;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        const std::string line(text.substr(0, end));
+        if (!Trimmed(line).empty()) entries.push_back(line);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return entries;
 }
 
 } // namespace
@@ -37,27 +37,8 @@ bool ReadList(const std::filesystem::path& file, std::vector<std::string>& list)
 TRandomNames::TRandomNames(std::vector<std::string> male, std::vector<std::string> female)
     : FMale(std::move(male)), FFemale(std::move(female)) {}
 
-bool TRandomNames::LoadFromFolder(const std::filesystem::path& folder) {
-    FLoadError.clear();
-    std::vector<std::string> missing;
-    for (auto [file, list] : {std::pair{MaleFile, &FMale}, std::pair{FemaleFile, &FFemale}}) {
-        list->clear();
-        if (!ReadList(folder / file, *list)) missing.push_back((folder / file).string());
-    }
-    if (missing.empty()) return true;
-    FLoadError = "The name list " + missing[0];
-    if (missing.size() > 1) FLoadError = "The name lists " + missing[0] + " and " + missing[1];
-    FLoadError += (missing.size() > 1 ? " are" : " is");
-    FLoadError += " missing or empty; names are made up from syllables instead.";
-    return false;
-}
-
 const TRandomNames& TRandomNames::Shipped() {
-    static const TRandomNames names = [] {
-        TRandomNames loaded;
-        loaded.LoadFromFolder(ProgramFolder());
-        return loaded;
-    }();
+    static const TRandomNames names(Entries(MaleNamesText()), Entries(FemaleNamesText()));
     return names;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,22 +18,11 @@ public:
     static constexpr int32_t Rows = 12;
     static constexpr int32_t NameCount = Columns * Rows;
 
-    // The lists' files in the program folder.
-    static constexpr const char* MaleFile = "names/male-names.txt";
-    static constexpr const char* FemaleFile = "names/female-names.txt";
-
     // Without lists every name comes from the syllable maker.
     TRandomNames() = default;
     TRandomNames(std::vector<std::string> male, std::vector<std::string> female);
 
-    // Reads both lists from `folder` (the program folder by default). A list that cannot be read
-    // stays empty, its names then come from the syllable maker, and LoadError says so; returns
-    // whether both were read.
-    bool LoadFromFolder(const std::filesystem::path& folder);
-    // Empty when both lists were read, else a message for the user naming what is missing.
-    const std::string& LoadError() const { return FLoadError; }
-
-    // The lists as shipped, read from the program folder on first use.
+    // The lists built into the program (data/names), one entry per line that is not blank.
     static const TRandomNames& Shipped();
 
     // Entries as stored (a name in capitals followed by a tab).
@@ -51,5 +39,4 @@ public:
 private:
     std::vector<std::string> FMale;
     std::vector<std::string> FFemale;
-    std::string FLoadError;
 };

@@ -19,6 +19,7 @@
 #include "model/Skills.h"
 #include "model/Spells.h"
 #include "model/Weapons.h"
+#include "support/CoreRulesSuite.h"
 
 namespace {
 
@@ -27,19 +28,7 @@ std::string Lower(std::string s) {
     return s;
 }
 
-class CoreRules : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        World = new TWorld();
-        ASSERT_TRUE(World->LoadFromFile(VESSMARK_CORERULES));
-    }
-    static void TearDownTestSuite() {
-        delete World;
-        World = nullptr;
-    }
-    static TWorld* World;
-};
-TWorld* CoreRules::World = nullptr;
+class CoreRules : public TCoreRulesSuite {};
 
 TEST_F(CoreRules, HoldsEveryListAndNothingMade) {
     // A name that no list defines would have been added as an empty object, so exact counts also
@@ -184,6 +173,64 @@ TEST_F(CoreRules, WeaponFeatsOfferTheEditedClassesWeapons) {
     c.Recalculate();
     EXPECT_EQ(offered("Martial Weapon Proficiency", fighter),
               (std::vector<std::string>{"Waraxe, dwarven", "Urgrosh, dwarven"}));
+}
+
+// Values the SRD's tables hide (a component before "; see text", a class-skill cell cut short at a
+// stray full stop, a prerequisite with a note, a level's prose), as the rulebook gives them.
+TEST_F(CoreRules, KeepsWhatTheSourceTablesLeaveToTheText) {
+    const struct {
+        const char* Spell;
+        const char* Components;
+    } spells[] = {{"Gate", "V S XP"},
+                  {"Miracle", "V S XP"},
+                  {"Hypnotic Pattern", "V S M"},
+                  {"Rainbow Pattern", "V S M F"},
+                  {"Secure Shelter", "V S M F"},
+                  {"Trap the Soul", "V S M F"},
+                  {"Binding", "V S M"},
+                  {"Fireball", "V S M"},
+                  {"Wish", "V XP"}};
+    const char* const names[] = {"V", "S", "M", "F", "DF", "XP"};
+    for (const auto& row : spells) {
+        const TBaseSpell* spell = World->FindSpell(row.Spell);
+        ASSERT_NE(spell, nullptr) << row.Spell;
+        std::string shown;
+        for (int32_t bit = 0; bit < 6; ++bit)
+            if (spell->Components >> bit & 1) shown += (shown.empty() ? "" : " ") + std::string(names[bit]);
+        EXPECT_EQ(shown, row.Components) << row.Spell;
+    }
+
+    std::vector<std::string> skills;
+    for (const TBaseSkill* skill : World->FindClass("Arcane Archer")->ClassSkills)
+        skills.push_back(skill->GetName());
+    EXPECT_EQ(skills, (std::vector<std::string>{"Craft", "Hide", "Listen", "Move Silently", "Ride", "Spot",
+                                                "Survival", "Use Rope"}));
+
+    // Exotic Weapon Proficiency needs base attack bonus +1: a 1st-level wizard has +0.
+    TBaseFeat& exotic = *World->FindFeat("Exotic Weapon Proficiency");
+    for (const auto& [name, verdict] : {std::pair{"Wizard", TCheckResult::TVerdict::Refused},
+                                        std::pair{"Fighter", TCheckResult::TVerdict::Allowed}}) {
+        TCharacter c(*World);
+        c.Reset();
+        c.SetRace(World->FindRace("Human"));
+        TTrainedClass* cls = c.AddClass(World->FindClass(name));
+        c.Recalculate();
+        const TCheckResult result = CheckFeat(c, exotic, "Sword, bastard", cls);
+        EXPECT_EQ(result.Verdict, verdict) << name;
+    }
+
+    // Natural armour +1 at 1st, +2 at 4th, +3 at 7th and, with dragon apotheosis, +4 at 10th.
+    TCharacter c(*World);
+    c.Reset();
+    c.SetRace(World->FindRace("Human"));
+    c.AddClass(World->FindClass("Sorcerer"))->SetLevel(5);
+    TTrainedClass* disciple = c.AddClass(World->FindClass("Dragon Disciple"));
+    const std::pair<int32_t, int32_t> natural[] = {{1, 1}, {3, 1}, {4, 2}, {7, 3}, {9, 3}, {10, 4}};
+    for (const auto& [level, bonus] : natural) {
+        disciple->SetLevel(level);
+        c.Recalculate();
+        EXPECT_EQ(c.OtherPoints.GetNonStackingAC(7), bonus) << "level " << level;
+    }
 }
 
 // ---- Prestige class entry, as the class page checks it

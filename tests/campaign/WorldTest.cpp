@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -180,6 +181,7 @@ TEST_F(WorldTest, AWrongHeaderIsRefusedAndTheCampaignStaysAsItWas) {
 TEST_F(WorldTest, BrokenFilesFailWholeAndLeaveTheOpenCampaignUntouched) {
     TWorld source;
     Fill(source);
+    source.Languages[0]->Value = 2.5;
     const std::string good = Bytes(source);
     TWorld open;
     open.FindOrCreateRace("Halfling");
@@ -199,6 +201,13 @@ TEST_F(WorldTest, BrokenFilesFailWholeAndLeaveTheOpenCampaignUntouched) {
         b.replace(languageCount, 4, I32(bad));
         broken.push_back(b);
     }
+    // A full list's record naming another object than its entry.
+    const size_t entry = good.find(Str("Elven"));
+    ASSERT_NE(entry, std::string::npos);
+    broken.push_back(std::string(good).replace(good.find(Str("Elven"), entry + 1), 9, Str("Elvex")));
+    // A number that is not finite.
+    ASSERT_NE(good.find(F64(2.5)), std::string::npos);
+    broken.push_back(std::string(good).replace(good.find(F64(2.5)), 8, F64(std::nan(""))));
     for (size_t i = 0; i < broken.size(); ++i) {
         fs::path file = Write("broken.vw3", broken[i]);
         EXPECT_THROW(open.LoadFromFile(file), EStreamError) << "case " << i;

@@ -96,6 +96,12 @@ protected:
             Take(w, c, "Wizard", 1);
             c.BaseValues.Abilities.SetIntBase(15);
         });
+        // Strength past what the load table can carry: its loads leave the integer range.
+        SaveCharacter(w, "titan.vm5", [&](TCharacter& c) {
+            c.Race = w.FindOrCreateRace("Human");
+            Take(w, c, "Fighter", 1);
+            c.BaseValues.Abilities.SetStrBase(200);
+        });
         // Its one feat slot is spent.
         SaveCharacter(w, "scholar.vm5", [&](TCharacter& c) {
             c.Race = w.FindOrCreateRace("Human");
@@ -254,11 +260,27 @@ protected:
     static TResult Run(const std::vector<std::string>& args, const fs::path& folder = {}) {
         std::vector<std::string> all{VESSMARK_CLI};
         all.insert(all.end(), args.begin(), args.end());
+        return Spawn(all, folder, Dir / "stdout.txt");
+    }
+
+    // The same with standard output sent to `out` (such as /dev/full) and files the tool writes held
+    // to `blocks` blocks of 512 bytes (the shell's ulimit), beyond which a write fails.
+    static TResult RunLimited(const std::vector<std::string>& args, const fs::path& out, int blocks = -1) {
+        std::vector<std::string> all{"/bin/sh", "-c",
+                                     blocks < 0 ? "exec \"$0\" \"$@\""
+                                                : "trap '' XFSZ; ulimit -f " + std::to_string(blocks) +
+                                                      "; exec \"$0\" \"$@\"",
+                                     VESSMARK_CLI};
+        all.insert(all.end(), args.begin(), args.end());
+        return Spawn(all, {}, out);
+    }
+
+    static TResult Spawn(std::vector<std::string> all, const fs::path& folder, const fs::path& out) {
         std::vector<char*> argv;
         for (std::string& a : all)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        const fs::path out = Dir / "stdout.txt", err = Dir / "stderr.txt";
+        const fs::path err = Dir / "stderr.txt";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -275,7 +297,7 @@ protected:
         int status = 0;
         waitpid(pid, &status, 0);
         r.Code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        r.Out = ReadFile(out);
+        if (fs::is_regular_file(out)) r.Out = ReadFile(out);
         r.Err = ReadFile(err);
         return r;
     }
@@ -861,6 +883,97 @@ TEST_F(Cli, CharacterSheetRefusesWhatTheWizardRefuses) {
         EXPECT_NE(r.Err.find(c.Message), std::string::npos) << r.Err;
         EXPECT_FALSE(fs::exists(c.Output));
     }
+}
+
+// A failure inside the rules (here an overflow of the loads) is one line naming the file and exit
+// code 1 for every command that meets it, never an abort.
+TEST_F(Cli, FailuresInsideTheRulesAreOneLine) {
+    const fs::path titan = Dir / "titan.vm5", sheet = Dir / "titan.html";
+    const std::vector<std::string> cases[] = {
+        {"character", "sheet", titan.string(), "-o", sheet.string(), "--templates", VESSMARK_TEMPLATES},
+        {"character", "show", titan.string()},
+        {"character", "show", titan.string(), "--json"},
+    };
+    for (std::vector<std::string> args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        args.insert(args.end(), {"--campaign-dir", Campaigns().string()});
+        TResult r = Run(args);
+        EXPECT_EQ(r.Code, 1);
+        EXPECT_EQ(r.Out, "");
+        EXPECT_EQ(Lines(r.Err).size(), 1u) << r.Err;
+        EXPECT_EQ(r.Err.rfind("vessmark-cli: " + titan.string() + ": ", 0), 0u) << r.Err;
+        EXPECT_FALSE(fs::exists(sheet));
+    }
+}
+
+// Output that cannot be written: one line, exit code 1, and a file that was there stays as it was.
+TEST_F(Cli, WriteFailuresAreReportedAndKeepTheOldFile) {
+    const fs::path realm = Campaigns() / "clitest-realm.vw3", text = Dir / "write-text";
+    ASSERT_EQ(Run({"campaign", "export", realm.string(), text.string()}).Code, 0);
+    const fs::path kept = Dir / "kept-folder";
+    fs::create_directories(kept);
+    WriteFile(kept / "old.vw3", "the old campaign");
+    WriteFile(Dir / "a-file", "");
+    fs::create_directories(Dir / "kept-text");
+    WriteFile(Dir / "kept-text" / "classes.json", "the old classes");
+
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Args;
+        const char* Message;
+        fs::path Out = Dir / "stdout.txt";
+        int Blocks = -1; // the file size limit in 512-byte blocks; -1 none
+    };
+    const Case cases[] = {
+        {"ImportIntoAMissingFolder",
+         {"campaign", "import", text.string(), (Dir / "no-folder" / "x.vw3").string()},
+         "No such file or directory"},
+        {"ExportWhereNoFolderCanBeMade",
+         {"campaign", "export", realm.string(), (Dir / "a-file" / "text").string()},
+         "cannot make the folder"},
+        {"ImportOverAFileWhenTheDiskFills",
+         {"campaign", "import", text.string(), (kept / "old.vw3").string()},
+         "File too large",
+         Dir / "stdout.txt",
+         1},
+        {"ExportOverAFolderWhenTheDiskFills",
+         {"campaign", "export", realm.string(), (Dir / "kept-text").string()},
+         "cannot write the file",
+         Dir / "stdout.txt",
+         1},
+        {"InfoToAFullOutput", {"campaign", "info", realm.string()}, "cannot write the output", "/dev/full"},
+        {"ShowToAFullOutput",
+         {"character", "show", (Dir / "hero.vm5").string(), "--campaign-dir", Campaigns().string(), "--json"},
+         "cannot write the output",
+         "/dev/full"},
+        {"ExportToAFullOutput",
+         {"campaign", "export", realm.string(), (Dir / "write-text-2").string()},
+         "cannot write the output",
+         "/dev/full"},
+        {"ImportToAFullOutput",
+         {"campaign", "import", text.string(), (Dir / "written.vw3").string()},
+         "cannot write the output",
+         "/dev/full"},
+        {"SheetToAFullOutput",
+         {"character", "sheet", (Dir / "fighter.vm5").string(), "-o", (Dir / "full.html").string(),
+          "--campaign-dir", Campaigns().string(), "--templates", VESSMARK_TEMPLATES},
+         "cannot write the output",
+         "/dev/full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TResult r = RunLimited(c.Args, c.Out, c.Blocks);
+        EXPECT_EQ(r.Code, 1);
+        EXPECT_EQ(Lines(r.Err).size(), 1u) << r.Err;
+        EXPECT_NE(r.Err.find(c.Message), std::string::npos) << r.Err;
+    }
+    EXPECT_FALSE(fs::exists(Dir / "no-folder"));
+    EXPECT_EQ(ReadFile(kept / "old.vw3"), "the old campaign");
+    EXPECT_EQ(std::distance(fs::directory_iterator(kept), fs::directory_iterator()), 1)
+        << "no temporary file";
+    EXPECT_EQ(ReadFile(Dir / "kept-text" / "classes.json"), "the old classes");
+    for (const auto& entry : fs::directory_iterator(Dir / "kept-text"))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 TEST_F(Cli, UsageErrorsExitWithTwo) {

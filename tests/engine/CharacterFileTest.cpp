@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,51 @@ TEST_F(CharacterFileTest, RefusedAndBrokenFilesLeaveCharacterAndCampaignAsTheyWe
     EXPECT_THROW(open.LoadFromFile(dir / "absent.vm5"), EStreamError);
 }
 
+// A number the rules turn into a whole number must be one: a spell level or ranks that are not
+// finite, or beyond the int32 range, make the file broken, named in the error.
+TEST_F(CharacterFileTest, NumbersTheRulesCannotUseMakeTheFileBroken) {
+    ASSERT_TRUE(world.LoadFromFile(campaigns / "realm.vw3"));
+    TCharacter source(world);
+    Build(source, world); // Fireball known at spell level 3
+    source.Classes[0]->TrainedSkills[0]->Ranks = 5.5;
+    source.SaveToFile(dir / "good.vm5");
+    const std::string good = TDNDStream::OpenRead(dir / "good.vm5").Bytes();
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double Stored;
+        double Written;
+        const char* Error;
+    } cases[] = {
+        {3, nan, "number that is not finite"},
+        {3, inf, "number that is not finite"},
+        {3, 1e214, "spell level 1e+214 out of range"},
+        {3, -3e9, "spell level -3e+09 out of range"},
+        {5.5, -inf, "number that is not finite"},
+        {5.5, 2147483648.0, "skill ranks 2.14748e+09 out of range"},
+    };
+    TCharacter open(world);
+    open.SetName("Open one");
+    const std::string before = Bytes(open);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Stored) + " as " + std::to_string(c.Written));
+        std::string bytes = good;
+        const size_t at = bytes.find(F64(c.Stored));
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(bytes.find(F64(c.Stored), at + 1), std::string::npos) << "the number is not unique";
+        bytes.replace(at, 8, F64(c.Written));
+        EXPECT_THROW_CONTAINING(open.LoadFromFile(Write("numbers.vm5", bytes)), EStreamError,
+                                "numbers.vm5: " + std::string(c.Error) + " at byte " + std::to_string(at));
+        EXPECT_TRUE(Bytes(open) == before);
+    }
+    // The largest whole numbers still load.
+    for (const auto& [stored, written] : {std::pair{3.0, 2147483647.0}, std::pair{5.5, -2147483648.0}}) {
+        std::string bytes = good;
+        bytes.replace(bytes.find(F64(stored)), 8, F64(written));
+        EXPECT_TRUE(open.LoadFromFile(Write("numbers.vm5", bytes))) << written;
+    }
+}
+
 namespace {
 // The names in every list of a campaign, and the feats each class offers.
 std::vector<std::string> Contents(const TWorld& w) {
@@ -316,10 +362,10 @@ TEST_F(CharacterFileTest, AFailedLoadAddsNothingToTheOpenCampaign) {
 
     TCharacter loaded(world);
     ASSERT_TRUE(loaded.LoadFromFile(dir / "hero.vm5"));
+    const std::vector<std::string> contents = Contents(world);
     for (const char* name : {"race:Dragonborn", "class:Warlock", "skill:Arcana", "feat:Pact Boon",
                              "feat:Alert", "feat:Blind-Fight", "spell:Eldritch Blast", "offers Wizard:Alert"})
-        EXPECT_NE(std::find(Contents(world).begin(), Contents(world).end(), name), Contents(world).end())
-            << name;
+        EXPECT_NE(std::find(contents.begin(), contents.end(), name), contents.end()) << name;
     EXPECT_EQ(loaded.Race, world.FindRace("Dragonborn"));
     EXPECT_EQ(loaded.Classes[0]->BaseClass, world.FindClass("Warlock"));
 }

@@ -83,10 +83,11 @@ TEST_F(DerivedStats, SavesAddAbilityModifiersAndCharismaOfAnyFlaggedClass) {
     paladin->AddCharismaToSaves = true;
     Take(paladin, 1);
     c.Recalculate();
+    // Fighter 4 and paladin 1: base Fortitude 2 + 4/2 and 2 + 1/2, Reflex 4/3 and 1/3, Will the same.
     EXPECT_EQ(c.CharismaSaveBonus(), -2);
-    EXPECT_EQ(c.FortitudeSave(), c.SavingThrows.Fortitude() + 2 - 2);
-    EXPECT_EQ(c.ReflexSave(), c.SavingThrows.Reflex() - 1 - 2);
-    EXPECT_EQ(c.WillSave(), c.SavingThrows.Will() + 1 - 2);
+    EXPECT_EQ(c.FortitudeSave(), (4 + 2) + 1 + 2 - 2);
+    EXPECT_EQ(c.ReflexSave(), (1 + 0) - 1 - 2);
+    EXPECT_EQ(c.WillSave(), (1 + 0) + 1 - 2);
 }
 
 TEST_F(DerivedStats, ArmorClassAddsCappedDexWisdomSizeAndBestBonusOfEachKind) {

@@ -322,6 +322,15 @@ TEST_F(KitTest, TwoWeaponPenaltiesDependOnTheFeatAndTheOffHand) {
         EXPECT_EQ(c.OffHandPenalty(1), k.off) << "feat " << k.feat << " flags " << k.offHandFlags;
     }
     EXPECT_TRUE(c.OffHandIsLight(9)) << "no off-hand weapon";
+
+    // A double weapon as two weapons: its other end is a light off-hand weapon (the last case
+    // left the character without the feat).
+    c.CombatKits[1].Clear();
+    Weapon(c.CombatKits[1], "Quarterstaff", Double | TwoHanded | BothHands, 6);
+    c.Recalculate();
+    EXPECT_TRUE(c.OffHandIsLight(1));
+    EXPECT_EQ(c.MainHandPenalty(1), -4);
+    EXPECT_EQ(c.OffHandPenalty(1), -8);
 }
 
 TEST_F(KitTest, OnlyTheFirstTwoWeaponFightingFeatWithoutParameterCounts) {

@@ -142,19 +142,89 @@ TEST(ShopTest, BuyingAndSelling) {
     SetUserInterface(nullptr);
 }
 
-TEST(ShopTest, HandsCountTwoHandedWieldsAndNoShields) {
-    TItemList kit;
-    EXPECT_EQ(HandsInUse(kit), 0);
-    AddItem(kit, "Heavy shield", 15, 1)->Flags = TDNDItem::ShieldFlag;
-    EXPECT_EQ(HandsInUse(kit), 0);
-    Weapon(kit, "Longsword", 1, 8);
-    EXPECT_EQ(HandsInUse(kit), 1);
-    kit[1]->SetWieldedTwoHanded(true);
-    EXPECT_EQ(HandsInUse(kit), 2);
-    // A double weapon in both hands and a thrown weapon count one hand each.
-    kit[1]->Flags |= TDNDItem::DoubleWeapon;
-    EXPECT_EQ(HandsInUse(kit), 1);
+// Steps into one combat kit, as the equip page takes them: an item put in (held in both hands or
+// not), or a weapon already in the kit switched to both hands. The refusal is the step's answer.
+struct THandStep {
+    char Item;     // G greatsword, L longsword, D dagger, Q quarterstaff, S heavy shield
+    bool TwoHands; // held in both hands
+    bool Switch;   // the kit's item switches to both hands instead of a new item going in
+    const char* Refusal;
+};
+const char* const FreeOne = "Please free one of your hands first.";
+const char* const FreeBoth = "Please free both your hands first.";
+const char* const FreeOther = "Please free your other hand first.";
+
+struct THandCase {
+    const char* Name;
+    std::vector<THandStep> Steps;
+    int32_t Hands; // in use at the end
+};
+
+// clang-format off
+const THandCase HandCases[] = {
+    {"GreatswordThenShield", {{'G', true, false, ""}, {'S', false, false, FreeOne}}, 2},
+    {"ShieldThenGreatsword", {{'S', false, false, ""}, {'G', true, false, FreeBoth}}, 1},
+    {"ShieldThenLongswordSwitched", {{'S', false, false, ""}, {'L', false, false, ""}, {'L', true, true, FreeOther}}, 2},
+    {"LongswordThenShieldThenSwitched", {{'L', false, false, ""}, {'S', false, false, ""}, {'L', true, true, FreeOther}}, 2},
+    {"LongswordSwitchedThenShield", {{'L', false, false, ""}, {'L', true, true, ""}, {'S', false, false, FreeOne}}, 2},
+    {"TwoWeaponsThenShield", {{'L', false, false, ""}, {'D', false, false, ""}, {'S', false, false, FreeOne}}, 2},
+    {"ShieldThenTwoWeapons", {{'S', false, false, ""}, {'L', false, false, ""}, {'D', false, false, FreeOne}}, 2},
+    {"WeaponShieldWeapon", {{'L', false, false, ""}, {'S', false, false, ""}, {'D', false, false, FreeOne}}, 2},
+    {"QuarterstaffAsTwoThenShield", {{'Q', true, false, ""}, {'S', false, false, FreeOne}}, 2},
+    {"ShieldThenQuarterstaffAsTwo", {{'S', false, false, ""}, {'Q', true, false, FreeBoth}}, 1},
+    {"DaggerAndShield", {{'D', false, false, ""}, {'S', false, false, ""}}, 2},
+    {"TwoShields", {{'S', false, false, ""}, {'S', false, false, ""}, {'S', false, false, FreeOne}}, 2},
+};
+// clang-format on
+
+TDNDItem* KitItem(TItemList& list, char kind) {
+    switch (kind) {
+    case 'G':
+        return Weapon(list, "Greatsword", 2, 6, TDNDItem::TwoHandedWeapon);
+    case 'L':
+        return Weapon(list, "Longsword", 1, 8);
+    case 'D':
+        return Weapon(list, "Dagger", 1, 4, TDNDItem::LightWeapon);
+    case 'Q':
+        return Weapon(list, "Quarterstaff", 1, 6, TDNDItem::DoubleWeapon | TDNDItem::TwoHandedWeapon);
+    }
+    TDNDItem* shield = AddItem(list, "Shield, heavy steel", 15, 1);
+    shield->Flags = TDNDItem::ShieldFlag;
+    return shield;
 }
+
+class HandsTest : public ::testing::TestWithParam<THandCase> {};
+
+TEST_P(HandsTest, EveryHandCountsWhateverTheOrder) {
+    TItemList kit;
+    for (const THandStep& step : GetParam().Steps) {
+        SCOPED_TRACE(std::string(1, step.Item) + (step.TwoHands ? " in both hands" : ""));
+        if (step.Switch) {
+            TDNDItem* held = nullptr;
+            for (TDNDItem* item : kit)
+                if (item->GetName()[0] == step.Item) held = item;
+            ASSERT_NE(held, nullptr);
+            const std::string refusal = TwoHandsRefusal(kit, *held);
+            EXPECT_EQ(refusal, step.Refusal);
+            if (refusal.empty()) held->SetWieldedTwoHanded(true);
+            continue;
+        }
+        TItemList made;
+        TDNDItem* item = KitItem(made, step.Item);
+        item->SetWieldedTwoHanded(step.TwoHands);
+        const std::string refusal = EquipRefusal(kit, HandsTaken(*item));
+        EXPECT_EQ(refusal, step.Refusal);
+        if (refusal.empty()) {
+            auto* copy = new TDNDItem();
+            copy->CopyFrom(*item);
+            kit.Add(copy);
+        }
+    }
+    EXPECT_EQ(HandsInUse(kit), GetParam().Hands);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, HandsTest, ::testing::ValuesIn(HandCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct TWearCase {
     const char* Name;

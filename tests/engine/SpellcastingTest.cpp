@@ -11,6 +11,7 @@
 #include "model/Domains.h"
 #include "model/Spells.h"
 #include "support/Campaign.h"
+#include "support/TestSupport.h"
 
 using namespace testcampaign;
 
@@ -97,12 +98,8 @@ TEST_F(Spellcasting, SpellsPerDayComeFromTheClassEntryWithBonusInTheText) {
     EXPECT_EQ(c.SpellsPerDayText(wizard, 1), "2+1");
     EXPECT_EQ(c.SpellsPerDayText(wizard, 2), "1+1");
 
-    EXPECT_THROW(c.ClassSpellsPerDay(wizard, 10), DNDException);
-    try {
-        c.ClassSpellsPerDay(wizard, -1);
-    } catch (const DNDException& e) {
-        EXPECT_STREQ(e.what(), "GetArcane out of Range");
-    }
+    EXPECT_THROW_CONTAINING(c.ClassSpellsPerDay(wizard, 10), DNDException, "GetArcane out of Range");
+    EXPECT_THROW_CONTAINING(c.ClassSpellsPerDay(wizard, -1), DNDException, "GetArcane out of Range");
 }
 
 TEST_F(Spellcasting, SaveDCIsTenPlusLevelPlusCastingModifier) {

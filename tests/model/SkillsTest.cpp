@@ -154,6 +154,7 @@ TEST_F(SkillsTest, DomainListsWithAndWithoutTheMarker) {
     plain.WriteInteger(1);
     plain.WriteString("Sun");
     TDomain sun;
+    sun.SetName("Sun"); // a record repeats its entry's name
     sun.SetDescription("bright");
     sun.SaveToStream(plain);
     TWorld third;

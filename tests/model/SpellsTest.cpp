@@ -319,6 +319,7 @@ TEST(ProhibitedSchoolChoices, ListsForEachSchool) {
         {"abjuration", 14, "Conjuration, Enchantment", "Illusion, Necromancy"},
         {"Conjuration", 14, "Abjuration, Enchantment", "Illusion, Necromancy"},
         {"ENCHANTMENT", 14, "Abjuration, Conjuration", "Illusion, Necromancy"},
+        {"Evocation", 14, "Abjuration, Conjuration", "Illusion, Necromancy"},
         {"illusion", 14, "Abjuration, Conjuration", "Evocation, Necromancy"},
         {"necromancy", 15, "Abjuration, Conjuration", "Illusion, Transmutation"},
         {"Transmutation", 15, "Abjuration, Conjuration", "Illusion, Necromancy"},
@@ -346,7 +347,6 @@ TEST(ProhibitedSchoolChoices, ListsForEachSchool) {
             EXPECT_LT(at(choice.substr(0, comma)), at(choice.substr(comma + 2))) << choice;
         }
     }
-    EXPECT_TRUE(ProhibitedSchoolChoices("Evocation").empty());
     EXPECT_TRUE(ui.Ui.Messages.empty());
 }
 

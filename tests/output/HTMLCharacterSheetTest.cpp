@@ -128,6 +128,19 @@ TEST_F(Sheet, SkillRowsShowTrainedEntriesUntrainedSkillsAndTheirMarks) {
                                      "(cc)Spellcraft|int|3.5|  2|1.5|  0|");
 }
 
+TEST_F(Sheet, KeyAbilityOutsideTheTableIsCharismaAsInTheTotals) {
+    for (int32_t key : {-1, 9}) {
+        TBaseSkill* skill = world.FindOrCreateSkill("Odd " + std::to_string(key));
+        skill->KeyAbility = key;
+        fighter->ClassSkills.Add(skill);
+    }
+    c.BaseValues.Abilities.SetBase(0, 8);  // Str -1
+    c.BaseValues.Abilities.SetBase(5, 14); // Cha +2
+    Ini("maxskills=2\nmaxabilities=40\n");
+    Templates({{"sheet_eqandfeats.htm", "E[%cc1% %m1% %l1%|%cc2% %m2% %l2%]\n"}});
+    EXPECT_EQ(Page(Generate(), "E"), "cha   2   2|cha   2   2");
+}
+
 TEST_F(Sheet, EqualItemsMergeIntoOneRowWithTheirSummedWeight) {
     AddItem(c.Inventory, "Dagger", 2);
     AddItem(c.Inventory, "Rope", 10);
@@ -149,16 +162,18 @@ TEST_F(Sheet, SpeedNamesTheArmouredSpeedOnlyWhenArmourSlows) {
 }
 
 TEST_F(Sheet, ModifiersCarryTheirSignOthersOnlyAMinus) {
+    // The modifier is (score div 2) - 5: 10 gives 0, 8 gives -1, 14 gives +2, 3 gives -4.
     const struct {
         int32_t Score;
         const char* Shown;
-    } cases[] = {{10, "+0"}, {8, "-1"}, {14, "+2"}, {3, "-4"}};
+        const char* Bare;
+    } cases[] = {{10, "+0", "0"}, {8, "-1", "-1"}, {14, "+2", "2"}, {3, "-4", "-4"}};
     Templates({{"sheet_basic.htm", "B[%a1% %b1% %i1% %i2%]\n"}});
     for (const auto& k : cases) {
         c.BaseValues.Abilities.SetBase(0, k.Score);
         c.BaseValues.Abilities.SetBase(1, k.Score);
-        const std::string mod = std::to_string(AbilityModifier(k.Score));
-        EXPECT_EQ(Page(Generate(), "B"), std::to_string(k.Score) + " " + k.Shown + " " + k.Shown + " " + mod)
+        EXPECT_EQ(Page(Generate(), "B"),
+                  std::to_string(k.Score) + " " + k.Shown + " " + k.Shown + " " + k.Bare)
             << k.Score;
     }
 }

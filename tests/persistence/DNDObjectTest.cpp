@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -107,6 +108,7 @@ TEST(DNDList, SortByNameMatchesTheExchangeSortWithAndWithoutDuplicates) {
     const std::vector<std::vector<std::string>> inputs = {
         {"d", "b", "a", "c", "\xE9", "Z"},
         {"b", "a", "b", "c", "a", "a", "b"},
+        {"a", "a", "a", "b"}, // in order already: the exchange sort would shuffle the three a
         {"x", "x", "x"},
         {},
     };
@@ -117,12 +119,17 @@ TEST(DNDList, SortByNameMatchesTheExchangeSortWithAndWithoutDuplicates) {
             objects.push_back(Named(n));
             list.Add(objects.back().get());
         }
-        // The exchange sort, literally: for every i and j, exchange when name i < name j.
+        // The exchange sort, literally: for every i and j, exchange when name i < name j; a list in
+        // order already is left as it is.
         std::vector<TDNDObject*> expected(list.begin(), list.end());
-        for (size_t i = 0; i < expected.size(); ++i)
-            for (size_t j = 0; j < expected.size(); ++j)
-                if (NameLess(expected[i]->GetName(), expected[j]->GetName()))
-                    std::swap(expected[i], expected[j]);
+        if (!std::is_sorted(names.begin(), names.end(), NameLess))
+            for (size_t i = 0; i < expected.size(); ++i)
+                for (size_t j = 0; j < expected.size(); ++j)
+                    if (NameLess(expected[i]->GetName(), expected[j]->GetName()))
+                        std::swap(expected[i], expected[j]);
+        list.SortByName();
+        EXPECT_EQ(std::vector<TDNDObject*>(list.begin(), list.end()), expected);
+        // Sorted once, a list stays as it is, equal names included.
         list.SortByName();
         EXPECT_EQ(std::vector<TDNDObject*>(list.begin(), list.end()), expected);
     }

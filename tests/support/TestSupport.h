@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -47,6 +49,14 @@ inline std::string I32(int32_t v) {
     return b;
 }
 inline std::string Str(const std::string& s) { return I32(static_cast<int32_t>(s.size())) + s; }
+// The eight bytes of a double, little-endian.
+inline std::string F64(double v) {
+    std::string b(8, '\0');
+    const auto u = std::bit_cast<uint64_t>(v);
+    for (int i = 0; i < 8; ++i)
+        b[i] = static_cast<char>(u >> (8 * i));
+    return b;
+}
 
 // Every proper prefix of a valid record must fail to read with a stream error, never run past it.
 inline void ExpectEveryTruncationFails(const std::string& bytes,

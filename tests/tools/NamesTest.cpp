@@ -1,5 +1,7 @@
 // The syllable name maker and the random name generator.
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -8,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "model/Random.h"
-#include "support/TestSupport.h"
 #include "tools/DefaultName.h"
+#include "tools/NameLists.h"
 #include "tools/RandomName.h"
 
 namespace {
@@ -107,31 +109,22 @@ TEST(RandomNames, RepeatWithTheSeed) {
     EXPECT_EQ(names.DrawNames(TNameKind::Female), first);
 }
 
-TEST(RandomNames, MissingListsFallBackToSyllablesAndSaySo) {
-    TTempFolder folder("names");
-    TRandomNames names;
-    EXPECT_FALSE(names.LoadFromFolder(folder.Path));
-    EXPECT_NE(names.LoadError().find("names/male-names.txt"), std::string::npos);
-    EXPECT_NE(names.LoadError().find("names/female-names.txt"), std::string::npos);
+TEST(RandomNames, WithoutAListItsNamesAreSyllableNames) {
+    const TRandomNames names({}, {"LINDA\t"});
     Random::Seed(1);
     for (int i = 0; i < 50; ++i)
         EXPECT_TRUE(HasSyllableShape(names.DrawName(TNameKind::Male)));
-
-    std::filesystem::create_directories(folder.Path / "names");
-    std::ofstream(folder.Path / TRandomNames::MaleFile) << "JAMES\t\n\n";
-    EXPECT_FALSE(names.LoadFromFolder(folder.Path));
-    EXPECT_EQ(names.LoadError().find("names/male-names.txt"), std::string::npos) << names.LoadError();
-    EXPECT_NE(names.LoadError().find("names/female-names.txt"), std::string::npos);
-    EXPECT_EQ(names.MaleNames(), std::vector<std::string>{"JAMES\t"});
-
-    std::ofstream(folder.Path / TRandomNames::FemaleFile) << "LINDA\t\n";
-    EXPECT_TRUE(names.LoadFromFolder(folder.Path));
-    EXPECT_EQ(names.LoadError(), "");
 }
 
-TEST(RandomNames, ShippedListsHaveTheirSizesAndForm) {
-    TRandomNames names;
-    ASSERT_TRUE(names.LoadFromFolder(VESSMARK_DATA_DIR)) << names.LoadError();
+// The lists are built in from data/names, byte for byte; the program needs no folder for them.
+TEST(RandomNames, BuiltInListsAreTheShippedFiles) {
+    for (const auto& [file, text] :
+         {std::pair{"male-names.txt", MaleNamesText()}, std::pair{"female-names.txt", FemaleNamesText()}}) {
+        std::ifstream in(std::filesystem::path(VESSMARK_DATA_DIR) / "names" / file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_TRUE(text == bytes) << file;
+    }
+    const TRandomNames& names = TRandomNames::Shipped();
     EXPECT_EQ(names.MaleNames().size(), 1219u);
     EXPECT_EQ(names.FemaleNames().size(), 3944u);
     EXPECT_EQ(names.MaleNames().front(), "JAMES\t");

@@ -116,7 +116,7 @@ template <class V> void SavingThrowsMembers(V& v, TSavingThrows& o, const TSavin
 template <class V> void TrainedSkillMembers(V& v, TTrainedSkill& o, const TTrainedSkill& f) {
     CommonHead(v, o, f, false);
     v.Ref("BaseSkill", o.BaseSkill, true);
-    v.Double("Ranks", o.Ranks, f.Ranks);
+    v.IntRangeDouble("Ranks", o.Ranks, f.Ranks);
     v.Bool("CrossClass", o.CrossClass, f.CrossClass);
     v.Str("SubSkill", o.SubSkill);
     CommonTail(v, o);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "persistence/CodePage.h"
+#include "persistence/DNDStream.h"
 
 namespace CampaignText {
 
@@ -50,6 +51,15 @@ void TReader::Plain(const char* key, T& value, bool (json::*is)() const noexcept
 
 void TReader::Double(const char* key, double& value, double /*def*/) {
     Plain(key, value, &json::is_number, "expected a number");
+}
+
+void TReader::IntRangeDouble(const char* key, double& value, double /*def*/) {
+    // JSON holds no infinity or NaN: the parser refuses a number beyond a double.
+    double read = value;
+    Plain(key, read, &json::is_number, "expected a number");
+    if (!InIntRange(read))
+        return Error(FPath.Member(key), "out of range: " + json(read).dump() + " is beyond a 32-bit integer");
+    value = read;
 }
 
 void TReader::Bool(const char* key, bool& value, bool /*def*/) {

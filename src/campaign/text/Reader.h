@@ -89,6 +89,8 @@ public:
         if (const json* v = Get(key); v && ToInt(*v, FPath.Member(key), value)) set(value);
     }
     void Double(const char* key, double& value, double /*def*/);
+    // A number the program later turns into an int32: it must lie within that range.
+    void IntRangeDouble(const char* key, double& value, double /*def*/);
     void Bool(const char* key, bool& value, bool /*def*/);
     void Str(const char* key, std::string& value, bool /*always*/ = false);
     void Name(TPrimalDNDObject& object, bool /*always*/);

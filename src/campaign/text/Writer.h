@@ -80,6 +80,7 @@ public:
         if (value != def) Out.Add(key, TNode::Int(value));
     }
     void Double(const char* key, const double& value, double def);
+    void IntRangeDouble(const char* key, const double& value, double def) { Double(key, value, def); }
     void Bool(const char* key, const bool& value, bool def);
     void Str(const char* key, const std::string& value, bool always = false);
     void Name(TPrimalDNDObject& object, bool always);

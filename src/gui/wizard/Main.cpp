@@ -23,6 +23,7 @@
 #include "gui/common/Hint.h"
 #include "gui/common/IconList.h"
 #include "gui/common/WindowFrame.h"
+#include "gui/editor/EditedCampaign.h"
 #include "gui/output/Preview.h"
 #include "gui/wizard/pages/AbilitiesPage.h"
 #include "gui/wizard/pages/AppearancePage.h"
@@ -77,6 +78,7 @@ TMain::TMain(TWorld& world, QWidget* parent)
     };
     HintPanel().OnUpdate = [this] { ShowHint(); };
     SetCodePageRefusalSink([this](QWidget*, const QString& message) { SetStatus(message); });
+    SetEditedCampaign(&FWorld);
     FCharacter->OnFeatSelectorRepaint = [this] { FFeatsPage->RepaintFeatSelector(); };
     FCharacter->OnBonusFeatSelectorRepaint = [this] { FFeatsPage->RepaintBonusFeatSelector(); };
 
@@ -104,6 +106,7 @@ TMain::~TMain() {
     FWorld.OnLoaded = nullptr;
     HintPanel().OnUpdate = nullptr;
     SetCodePageRefusalSink(nullptr);
+    SetEditedCampaign(nullptr);
     delete FPreview;
 }
 

@@ -1,22 +1,30 @@
-// Pictures of every object editor on core rules objects, to look at by eye (not a test):
+// Pictures of every object editor and of the affect editor on core rules objects, to look at by eye
+// (not a test):
 //   editor_shots FOLDER     (run it under Xvfb, with QT_SCALE_FACTOR=2 for the large ones)
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include "campaign/World.h"
+#include "campaign/editor/AffectEditor.h"
 #include "gui/common/ModalRun.h"
+#include "gui/editor/AffectEditor.h"
 #include "gui/editor/DomainEditor.h"
+#include "gui/editor/EditedCampaign.h"
 #include "gui/editor/ItemEditor.h"
 #include "gui/editor/LanguageEditor.h"
 #include "gui/editor/RaceEditor.h"
 #include "gui/editor/SkillEditor.h"
 #include "gui/editor/SpellEditor.h"
 #include "gui/editor/WeaponEditor.h"
+#include "model/Classes.h"
 #include "model/Domains.h"
+#include "model/Feats.h"
 #include "model/Items.h"
 #include "model/Languages.h"
 #include "model/Races.h"
@@ -42,6 +50,7 @@ void ShootAndClose(QDialog& dialog) {
     QTest::qWait(50);
     if (auto* pages = dialog.findChild<QTabWidget*>("PageControl1"); pages && pages->count() > 1) {
         for (int page = 0; page < pages->count(); ++page) {
+            if (!pages->isTabVisible(page)) continue;
             pages->setCurrentIndex(page);
             Shoot(dialog, dialog.objectName() + "-" + pages->tabText(page));
         }
@@ -53,6 +62,13 @@ void ShootAndClose(QDialog& dialog) {
         emit rows->itemActivated(rows->topLevelItem(0), 0);
     }
     dialog.close();
+}
+
+// Replaces a field's text by typing, as the game master does.
+void Type(QDialog& dialog, const char* field, const QString& text) {
+    auto* edit = dialog.findChild<QLineEdit*>(field);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
 }
 
 template <class T> T* Named(const TPrimalDNDList<T>& list, const char* name) {
@@ -81,5 +97,39 @@ int main(int argc, char** argv) {
     TWeaponEditor::Edit(nullptr, world, *Named(world.Weapons, "Waraxe, dwarven"));
     TDomainEditor::Edit(nullptr, *Named(world.Domains, "War"));
     TLanguageEditor::Edit(nullptr, *Named(world.Languages, "Elven"));
+
+    // The affect editor: a feat and its requirement set, a level on its Class Abilities page (and
+    // the class ability editor on its first ability), a class's own lists, the numbers of feat
+    // entries (a monk's bonus feats by level, a ranger's automatic feats by group), required ranks.
+    SetEditedCampaign(&world);
+    TBaseFeat* cleave = Named(world.Feats, "Cleave");
+    TAffectEditor::Edit(nullptr, *cleave, "Feat Affect Editor - Vessmark 3.5e");
+    TAffectEditor::Edit(nullptr, *cleave->Prerequisites, RequirementEditorCaption);
+    TAffectEditor::EditClassLevel(nullptr, *Named(world.Classes, "Barbarian"), 12);
+    TAffectEditor::EditRestricted(nullptr, *Named(world.Classes, "Fighter"),
+                                  "Class base Affect Editor - Vessmark 3.5e");
+    TAffectEditor::EditClassLevel(nullptr, *Named(world.Classes, "Monk"), 2);
+    TAffectEditor::EditClassLevel(nullptr, *Named(world.Classes, "Ranger"), 2);
+    TAffectEditor::Edit(nullptr, *Named(world.Feats, "Mounted Combat")->Prerequisites,
+                        RequirementEditorCaption);
+
+    // "Mountain Stamina" as a game master makes it: +2 Fortitude and 3 hit points, and Constitution
+    // 13 through "&Edit requirements".
+    SetDialogDriver([](QDialog& dialog) {
+        if (dialog.windowTitle() == RequirementEditorCaption) {
+            Type(dialog, "Edit3", "13");
+        } else {
+            Type(dialog, "Edit8", "2");
+            Type(dialog, "Edit13", "3");
+            dialog.findChild<QAbstractButton*>("Button2")->click();
+        }
+        ShootAndClose(dialog);
+    });
+    TBaseFeat* stamina = world.FindOrCreateFeat("Mountain Stamina");
+    TAffectEditor::Edit(nullptr, *stamina, "Feat Affect Editor - Vessmark 3.5e");
+    qInfo("Mountain Stamina: Fort %d, hit points %d, Con %d required",
+          stamina->SavingThrows.Get(TSavingThrows::KindBase, TSavingThrows::SaveFort),
+          stamina->OtherPoints.HitPoints(), stamina->Prerequisites->Abilities.GetBase(2));
+    SetEditedCampaign(nullptr);
     return 0;
 }

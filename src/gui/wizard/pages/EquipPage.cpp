@@ -18,10 +18,6 @@
 #include "model/UserInterface.h"
 
 namespace {
-const char* const FreeOneHand = "Please free one of your hands first.";
-const char* const FreeBothHands = "Please free both your hands first.";
-const char* const FreeOtherHand = "Please free your other hand first.";
-
 // Thrown weapons and the unarmed strike are only ever held in one hand.
 bool OneHandOnly(const TDNDItem& item) {
     return (item.Flags & TDNDItem::ThrownWeapon) || IsUnarmedStrike(item);
@@ -174,15 +170,15 @@ void TEquipPage::MnuUnEquippedPopup() {
 void TEquipPage::Wieldinonehand2Click(int tag) {
     TDNDItem* item = FPopupItem;
     if (!item || !FWizard.Character().Inventory.Contains(item)) return;
-    const int32_t hands = HandsInUse(SelectedKit());
-    if (hands >= 2) return UserInterface().ShowMessage(FreeOneHand);
-    if (tag == 1 && hands > 0) return UserInterface().ShowMessage(FreeBothHands);
+    if (const std::string refusal = EquipRefusal(SelectedKit(), tag == 1 ? 2 : 1); !refusal.empty())
+        return UserInterface().ShowMessage(refusal);
     item->SetWieldedTwoHanded(tag == 1);
     EquipWeapon(item);
 }
 
 void TEquipPage::EquipWeapon(TDNDItem* item) {
-    if (HandsInUse(SelectedKit()) >= 2) return UserInterface().ShowMessage(FreeOneHand);
+    if (const std::string refusal = EquipRefusal(SelectedKit(), HandsTaken(*item)); !refusal.empty())
+        return UserInterface().ShowMessage(refusal);
     if (item == FPopupItem) FPopupItem = nullptr;
     Move(item, FWizard.Character().Inventory, SelectedKit());
     Repaint();
@@ -231,7 +227,8 @@ void TEquipPage::WieldinonehandClick() {
 
 void TEquipPage::WieldInTwoHandsClick() {
     if (!FPopupItem || !SelectedKit().Contains(FPopupItem)) return;
-    if (HandsInUse(SelectedKit()) >= 2) return UserInterface().ShowMessage(FreeOtherHand);
+    if (const std::string refusal = TwoHandsRefusal(SelectedKit(), *FPopupItem); !refusal.empty())
+        return UserInterface().ShowMessage(refusal);
     FPopupItem->SetWieldedTwoHanded(true);
     FWizard.UpdateAll();
     FCharEquippedWeapons->Invalidate();

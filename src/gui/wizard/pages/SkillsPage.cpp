@@ -99,7 +99,7 @@ void TSkillsPage::PaintSkill(TDNDListBox* list, const QRect& rect, TPrimalDNDObj
     const auto* trained = dynamic_cast<const TTrainedSkill*>(item);
     const TBaseSkill* skill = trained ? trained->BaseSkill : dynamic_cast<const TBaseSkill*>(item);
     if (!skill) return;
-    const int32_t key = skill->KeyAbility >= 0 && skill->KeyAbility <= 4 ? skill->KeyAbility : 5;
+    const int32_t key = skill->KeyAbilityIndex();
     const int right = trained ? 3 + 32 : 3;
     PaintAnnotation(FWizard, list, rect, item,
                     ModifierPrefix(FWizard.Character().SkillAbilityModifier(skill)) + AbilityNames[key],

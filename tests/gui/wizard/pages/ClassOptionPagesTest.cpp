@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(prohibited->count(), 0);
     }
 
-    void storedSpecialisationIsShownAndEvocationKeepsIt() {
+    void storedSpecialisationIsShownAndEvocationOffersPairs() {
         Take("Wizard", 1);
         TCharacter& character = FMain->Character();
         character.SpecialistSchool = "Conjuration";
@@ -548,8 +548,11 @@ private slots:
         Page(PageMagic);
         QCOMPARE(Find<QComboBox>("SpecializeSelect")->currentText(), QString("Conjuration"));
         QCOMPARE(Find<QComboBox>("ProhibitedSelect")->currentText(), QString("Abjuration, Illusion"));
+        // An evoker gives up a pair like the others: the first is taken at once.
         Choose("SpecializeSelect", "Evocation");
-        QCOMPARE(character.SpecialistSchool, std::string("Conjuration"));
+        QCOMPARE(Find<QComboBox>("ProhibitedSelect")->count(), 14);
+        QCOMPARE(character.SpecialistSchool, std::string("Evocation"));
+        QCOMPARE(character.ProhibitedSchool, std::string("Abjuration, Conjuration"));
     }
 
     void domains() {

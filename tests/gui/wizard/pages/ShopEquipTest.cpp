@@ -263,8 +263,8 @@ private slots:
         QCOMPARE(Kit().Count(), 1);
         QVERIFY(IndexOf(Character().Inventory, "Longsword") >= 0);
         QVERIFY(IndexOf(Character().Inventory, "Heavy steel shield") >= 0);
-        // A greatsword cannot change grip. Removed, it leaves room for a shield, which takes no
-        // hand, and a longsword; then there are no two hands for it.
+        // A greatsword cannot change grip. Removed, it leaves room for a shield and a longsword,
+        // a hand each; then neither the greatsword nor the longsword in both hands fits.
         ClickRow(List("CharEquippedWeapons"), 0);
         QVERIFY(!Find<QAction>("WieldInTwoHands")->isVisible());
         QVERIFY(!Find<QAction>("Wieldinonehand")->isVisible());
@@ -274,14 +274,17 @@ private slots:
         EquipFromInventory("Longsword", "Wieldinonehand2");
         QCOMPARE(Kit().Count(), 2);
         EquipFromInventory("Greatsword", "Wieldintwohands2");
-        QCOMPARE(FUi.Messages.back(), std::string("Please free both your hands first."));
-        // The longsword in both hands fills them; a second weapon in one hand then has no room.
+        QCOMPARE(FUi.Messages.back(), std::string(FreeOneHand));
         ClickRow(List("CharEquippedWeapons"), IndexOf(Kit(), "Longsword"));
         Trigger("WieldInTwoHands");
-        QVERIFY(Kit()[IndexOf(Kit(), "Longsword")]->IsSingleWieldedTwoHanded());
+        QCOMPARE(FUi.Messages.back(), std::string("Please free your other hand first."));
+        QVERIFY(!Kit()[IndexOf(Kit(), "Longsword")]->IsSingleWieldedTwoHanded());
+        // With the shield alone, the greatsword still needs both hands.
+        ClickRow(List("CharEquippedWeapons"), IndexOf(Kit(), "Longsword"));
+        Trigger("Remove1");
         EquipFromInventory("Greatsword", "Wieldintwohands2");
-        QCOMPARE(FUi.Messages.back(), std::string(FreeOneHand));
-        QCOMPARE(Kit().Count(), 2);
+        QCOMPARE(FUi.Messages.back(), std::string("Please free both your hands first."));
+        QCOMPARE(Kit().Count(), 1);
     }
 
     void wieldMenusFollowTheWeapon_data() {

@@ -1,0 +1,9 @@
+#pragma once
+
+class TWorld;
+
+// The campaign the editor windows work on: their Add buttons offer its objects. The main window
+// names its campaign once; the object editors' one-call entry points then need no campaign of
+// their own. Without one, the Add buttons offer nothing.
+TWorld* EditedCampaign();
+void SetEditedCampaign(TWorld* world);
