@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +30,7 @@
 #include "gui/wizard/pages/ItemListDriver.h"
 #include "gui/wizard/pages/PageDriver.h"
 #include "gui/wizard/pages/PagesFixture.h"
+#include "model/Feats.h"
 #include "model/Random.h"
 #include "support/gui/GuiSession.h"
 
@@ -41,6 +44,13 @@ QString Difference(const std::string& got, const std::string& expected) {
         .arg(got.size())
         .arg(expected.size())
         .arg(at);
+}
+
+// Whether a list of the character holds an object of that name.
+template <class TList> bool Has(const TList& list, const char* name) {
+    for (const auto* object : list)
+        if (object->GetName() == name) return true;
+    return false;
 }
 
 std::string ReadAll(const QString& file) {
@@ -220,6 +230,58 @@ private slots:
         QCOMPARE(MenuText("Undo1"), QString("Undo"));
     }
 
+    // A new user's fighter: a wrong feat taken back with Ctrl+Z, a wrong purchase with the Edit menu,
+    // the right ones taken and the character saved. VESSMARK_SHOTS=folder (under xvfb-run with
+    // QT_QPA_PLATFORM=xcb) keeps a picture of the open Edit menu.
+    void aNewUserTakesBackAWrongFeatAndAWrongPurchase() {
+        FMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FMain.get()));
+        auto* name = Find<QLineEdit>("Name");
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "Brandt");
+        FighterOne();
+
+        LearnToughness();
+        QVERIFY(Has(Character().Feats, "Toughness"));
+        QTest::keyClick(FMain.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!Has(Character().Feats, "Toughness"));
+        LearnPowerAttack();
+
+        const TMoney money = Character().Money;
+        Page(PageShop);
+        ClickRow("AvailableItems", "Greatclub");
+        itemlists::Trigger(Find<QAction>("Buyitem1"));
+        QVERIFY(Has(Character().Inventory, "Greatclub"));
+        auto* bar = FMain->menuBar();
+        auto* edit = Find<QMenu>("EditMenu1");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
+        QTRY_VERIFY(edit->isVisible());
+        QCOMPARE(Find<QAction>("Undo1")->text(), QString("Undo Buy Greatclub"));
+        QCOMPARE(Find<QAction>("Redo1")->text(), QString("Redo"));
+        if (const QString shots = qEnvironmentVariable("VESSMARK_SHOTS"); !shots.isEmpty()) {
+            QTest::qWait(300);
+            const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
+            std::system(qPrintable(QString("import -window root %1/edit-menu-%2.png").arg(shots, scale)));
+        }
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->actionGeometry(Find<QAction>("Undo1")).center());
+        QVERIFY(!Has(Character().Inventory, "Greatclub"));
+        QCOMPARE(Character().Money.TotalCopper(), money.TotalCopper());
+        BuyLongsword();
+
+        const QString file = QString::fromStdString((Session().Folder() / "brandt.vm5").string());
+        QFile::remove(file);
+        FDialogs.SetNextFileName(file);
+        QTest::keyClick(FMain.get(), Qt::Key_S, Qt::ControlModifier);
+        COMPARE_BYTES(ReadAll(file), Bytes());
+        TCharacter saved(*FWorld);
+        QVERIFY(saved.LoadFromFile(file.toStdString()));
+        QCOMPARE(saved.GetName(), std::string("Brandt"));
+        QVERIFY(Has(saved.Feats, "Power Attack") && !Has(saved.Feats, "Toughness"));
+        QVERIFY(Has(saved.Inventory, "Longsword") && !Has(saved.Inventory, "Greatclub"));
+        QVERIFY(FMain->UndoStack()->isClean());
+    }
+
 private:
     // ---- Setups
 
@@ -314,6 +376,10 @@ private:
     void LearnPowerAttack() {
         Page(PageFeats);
         ClickRow("FeatSelector", "Power Attack");
+    }
+    void LearnToughness() {
+        Page(PageFeats);
+        ClickRow("FeatSelector", "Toughness");
     }
     void LearnWeaponFocus() {
         Page(PageFeats);
