@@ -246,6 +246,10 @@ private slots:
         QVERIFY(Has(Character().Feats, "Toughness"));
         QTest::keyClick(FMain.get(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!Has(Character().Feats, "Toughness"));
+        QTest::keyClick(FMain.get(), Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(Has(Character().Feats, "Toughness"));
+        QTest::keyClick(FMain.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!Has(Character().Feats, "Toughness"));
         LearnPowerAttack();
 
         const TMoney money = Character().Money;
