@@ -7,25 +7,38 @@
 
 class TCharacter;
 
-// The character at one moment: the bytes its file would hold, kept in memory. Copies share the
-// bytes, so a state that two steps meet at is held once.
+// The character at one moment: the bytes its file would hold, kept in memory. Taken after another
+// state, it holds only the stretch in which it differs from that one (between a common start and a
+// common end), so a long run of small actions holds the whole file once in a while, not every time.
+// Copies share what they hold.
 class TCharacterState {
 public:
     TCharacterState() = default;
-    // The character's state now.
-    static TCharacterState Take(TCharacter& character);
+    // The character's state now. `previous`, a state taken before, is what it is held against; when
+    // the character is still that state, `previous` itself comes back.
+    static TCharacterState Take(TCharacter& character, const TCharacterState& previous = {});
 
-    bool IsEmpty() const { return !FBytes; }
-    const std::string& Bytes() const;
+    bool IsEmpty() const { return !FData; }
+    std::string Bytes() const;
+    // The bytes this state holds of its own.
+    size_t HeldBytes() const;
     // Makes the character this state again, against its open campaign as it is
     // (TCharacter::RestoreFileBytes); throws EStreamError and leaves it as it was on failure.
     void RestoreInto(TCharacter& character) const;
-    // The same bytes, whether shared or not.
+    // The same bytes, however held.
     bool operator==(const TCharacterState& other) const;
-    bool SharesBytesWith(const TCharacterState& other) const { return FBytes == other.FBytes; }
+    bool SharesBytesWith(const TCharacterState& other) const { return FData == other.FData; }
 
 private:
-    std::shared_ptr<const std::string> FBytes;
+    // Without a previous state, Middle is the whole file.
+    struct TData {
+        std::shared_ptr<const TData> Previous;
+        size_t Prefix = 0; // bytes kept from the start of the previous state
+        size_t Suffix = 0; // and from its end
+        std::string Middle;
+        int Depth = 0; // states to go back through to a whole file
+    };
+    std::shared_ptr<const TData> FData;
 };
 
 // One user action: its name and the character before and after it.
@@ -56,7 +69,7 @@ public:
     bool IsOpen() const { return FOpen; }
 
 private:
-    // The state now, sharing the bytes of the last state taken when they are the same.
+    // The state now, held against the last state taken (that one itself when nothing changed).
     TCharacterState Now();
 
     TCharacter& FCharacter;

@@ -94,6 +94,43 @@ TEST(CharacterStateTest, ALevel20CasterComesBackByteForByteAndTheCampaignGainsNo
     EXPECT_EQ(other.Classes[1]->KnownSpells[0]->BaseSpell, caster.Classes[1]->KnownSpells[0]->BaseSpell);
 }
 
+// A state taken after another holds only the stretch that differs and still gives every byte back;
+// an unchanged character gives the state before; a state far from the one before is held whole.
+TEST(CharacterStateTest, AStateHoldsWhatDiffersFromTheOneBefore) {
+    TWorld world;
+    fullcampaign::BuildCampaign(world);
+    TCharacter c(world);
+    fullcampaign::BuildCaster(world, c);
+    c.Recalculate();
+    const TCharacterState whole = TCharacterState::Take(c);
+    EXPECT_EQ(whole.HeldBytes(), c.FileBytes().size());
+    EXPECT_TRUE(TCharacterState::Take(c, whole).SharesBytesWith(whole));
+
+    std::vector<std::pair<TCharacterState, std::string>> states;
+    TCharacterState previous = whole;
+    for (int i = 0; i < 40; ++i) { // deeper than a chain of stretches goes
+        if (i % 2)
+            c.Money.Silver = i;
+        else
+            c.SetName("Ilyra " + std::to_string(i));
+        previous = TCharacterState::Take(c, previous);
+        states.emplace_back(previous, c.FileBytes());
+    }
+    size_t held = 0;
+    for (const auto& [state, bytes] : states) {
+        EXPECT_TRUE(state.Bytes() == bytes);
+        held += state.HeldBytes();
+    }
+    EXPECT_LT(held, 3 * whole.HeldBytes());
+
+    TCharacter other(world);
+    fullcampaign::BuildCharacter(world, other);
+    const TCharacterState far = TCharacterState::Take(other, previous);
+    EXPECT_EQ(far.HeldBytes(), other.FileBytes().size());
+    far.RestoreInto(c);
+    EXPECT_TRUE(c.FileBytes() == other.FileBytes());
+}
+
 // A state read against a campaign that lacks one of its names is an error naming it: the character
 // and the campaign stay exactly as they were.
 TEST(CharacterStateTest, ANameTheCampaignLacksIsRefusedAndChangesNothing) {
