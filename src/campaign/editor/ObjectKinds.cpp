@@ -37,31 +37,6 @@ constexpr TEditorPage Pages[] = {
     {TObjectKind::Item, "Items", "ItemListBox", "Button21", "&New Item", "Button22", "&Del Item", "New Item",
      "Item"},
 };
-
-// Calls `f` with the campaign's list of that kind.
-template <class World, class F> decltype(auto) WithCampaignList(World& w, TObjectKind kind, F&& f) {
-    switch (kind) {
-    case TObjectKind::Class:
-        return f(w.Classes);
-    case TObjectKind::Race:
-        return f(w.Races);
-    case TObjectKind::Skill:
-        return f(w.Skills);
-    case TObjectKind::Feat:
-        return f(w.Feats);
-    case TObjectKind::Spell:
-        return f(w.Spells);
-    case TObjectKind::Domain:
-        return f(w.Domains);
-    case TObjectKind::Language:
-        return f(w.Languages);
-    case TObjectKind::Weapon:
-        return f(w.Weapons);
-    case TObjectKind::Item:
-        break;
-    }
-    return f(w.Items);
-}
 } // namespace
 
 std::span<const TEditorPage> EditorPages() { return Pages; }

@@ -32,6 +32,32 @@ std::span<const TEditorPage> EditorPages();
 const TEditorPage& EditorPage(TObjectKind kind);
 
 TObjectKind KindOf(const TPrimalDNDObject& object);
+// Calls `f` with the campaign's list of that kind (world.Classes, ..., world.Items); `World` is a
+// TWorld or const TWorld (include campaign/World.h where it is called).
+template <class World, class F> decltype(auto) WithCampaignList(World& w, TObjectKind kind, F&& f) {
+    switch (kind) {
+    case TObjectKind::Class:
+        return f(w.Classes);
+    case TObjectKind::Race:
+        return f(w.Races);
+    case TObjectKind::Skill:
+        return f(w.Skills);
+    case TObjectKind::Feat:
+        return f(w.Feats);
+    case TObjectKind::Spell:
+        return f(w.Spells);
+    case TObjectKind::Domain:
+        return f(w.Domains);
+    case TObjectKind::Language:
+        return f(w.Languages);
+    case TObjectKind::Weapon:
+        return f(w.Weapons);
+    case TObjectKind::Item:
+        break;
+    }
+    return f(w.Items);
+}
+
 // The campaign's list of that kind, in list order.
 std::vector<TPrimalDNDObject*> CampaignObjects(const TWorld& world, TObjectKind kind);
 

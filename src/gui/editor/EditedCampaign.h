@@ -7,3 +7,15 @@ class TWorld;
 // their own. Without one, the Add buttons offer nothing.
 TWorld* EditedCampaign();
 void SetEditedCampaign(TWorld* world);
+
+// Names `world` as the edited campaign while it lives, and restores the one named before.
+class TEditedCampaignScope {
+public:
+    explicit TEditedCampaignScope(TWorld& world) : FPrevious(EditedCampaign()) { SetEditedCampaign(&world); }
+    ~TEditedCampaignScope() { SetEditedCampaign(FPrevious); }
+    TEditedCampaignScope(const TEditedCampaignScope&) = delete;
+    TEditedCampaignScope& operator=(const TEditedCampaignScope&) = delete;
+
+private:
+    TWorld* FPrevious;
+};

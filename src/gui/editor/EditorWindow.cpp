@@ -8,13 +8,20 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "campaign/editor/ListChoices.h"
 #include "gui/common/AnsiText.h"
 #include "gui/common/Hint.h"
+#include "gui/common/IconList.h"
 #include "gui/common/ModalRun.h"
+#include "gui/dialogs/IconPicker.h"
+#include "gui/dialogs/ParameterEditor.h"
 #include "gui/editor/AffectEditor.h"
 
 QComboBox* AddChoices(QWidget* parent, const char* name, std::span<const char* const> texts,
@@ -148,4 +155,76 @@ void TEditorWindow::AddListMenu(QAbstractItemView* list, const std::function<voi
     list->addActions({addAction, separator, deleteAction});
     connect(addAction, &QAction::triggered, this, add);
     connect(deleteAction, &QAction::triggered, this, remove);
+}
+
+QVBoxLayout* TEditorWindow::TextList(QListWidget*& list, std::vector<std::string>& texts,
+                                     const QString& listHint, const QString& addHint,
+                                     const QString& removeHint) {
+    list = new QListWidget(this);
+    list->setObjectName("ListBox1");
+    SetHint(list, listHint);
+    QListWidget* shown = list;
+    const auto fill = [shown, &texts](int selected) {
+        shown->clear();
+        for (const std::string& text : texts)
+            shown->addItem(FromAnsi(text));
+        if (selected >= 0) shown->setCurrentRow(selected);
+    };
+    const auto edit = [this, shown, &texts, fill] {
+        const int row = SelectedRow(shown);
+        if (row < 0) return;
+        const std::string text = EditParameter(this, texts[static_cast<size_t>(row)]);
+        fill(ReplaceTextEntry(texts, row, text));
+    };
+    const auto add = [&texts, fill, edit] {
+        fill(AddTextEntry(texts));
+        edit();
+    };
+    const auto remove = [shown, &texts, fill] {
+        const int row = SelectedRow(shown);
+        if (row < 0) return;
+        DeleteTextEntry(texts, row);
+        fill(-1);
+    };
+    fill(-1);
+    QPushButton *addButton = nullptr, *removeButton = nullptr;
+    QVBoxLayout* buttons = ListButtons(addButton, "Button4", addHint, removeButton, "Button3", removeHint);
+    AddListMenu(list, add, remove);
+    connect(addButton, &QPushButton::clicked, this, add);
+    connect(removeButton, &QPushButton::clicked, this, remove);
+    connect(list, &QListWidget::itemActivated, this, edit);
+    return buttons;
+}
+
+void TEditorWindow::IconPicker(QGridLayout* grid, int row, TForm& form, const char* buttonName,
+                               const QString& hint, const std::string& control) {
+    FIconForm = &form;
+    FIconControl = control;
+    FImage1 = new QLabel(this);
+    FImage1->setObjectName("Image1");
+    FImage1->setFixedSize(32, 32);
+    FImage1->setFrameShape(QFrame::Box);
+    auto* pick = new QToolButton(this);
+    pick->setText("..");
+    pick->setObjectName(buttonName);
+    pick->setAccessibleName("Choose the image");
+    SetHint(pick, hint);
+    auto* image = new QHBoxLayout;
+    image->addWidget(FImage1);
+    image->addWidget(pick);
+    image->addStretch();
+    AddLabel(grid, row, 0, "Image", pick);
+    grid->addLayout(image, row, 1);
+    connect(pick, &QToolButton::clicked, this, [this] {
+        FIconForm->SetPosition(FIconControl, PickIcon(this, FIconForm->Position(FIconControl)));
+        DrawIcon();
+    });
+}
+
+void TEditorWindow::DrawIcon() {
+    if (!FImage1) return;
+    // A cleared square, then the icon (none for an index the icon list does not have).
+    const QPixmap icon = ProgramIcons().Pixmap(FIconForm->Position(FIconControl), 32, devicePixelRatioF());
+    FImage1->setPixmap(icon);
+    if (icon.isNull()) FImage1->clear();
 }

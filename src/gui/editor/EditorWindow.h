@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "campaign/editor/Form.h"
 #include "gui/editor/FormBinding.h"
@@ -14,6 +15,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 class TAffected;
@@ -68,6 +70,25 @@ protected:
     // while the list has the focus).
     void AddListMenu(QAbstractItemView* list, const std::function<void()>& add,
                      const std::function<void()>& remove);
+    // A list of texts edited in place (sub-skills, a feat's fixed parameters): the list `ListBox1`
+    // showing `texts`, its popup menu, and "&Add" (`Button4`) and "&Remove" (`Button3`) in the
+    // returned column. Add appends "Empty" and edits it; a double click or Enter edits an entry in
+    // the parameter dialog, and the edited entry moves to the end; Remove deletes the selected one.
+    QVBoxLayout* TextList(QListWidget*& list, std::vector<std::string>& texts, const QString& listHint,
+                          const QString& addHint, const QString& removeHint);
+
+    // The icon in grid row `row`: the label "Image", then `Image1`, a 32 x 32 square showing the
+    // icon of the form's value `control` (an ImageIndex, -1 for none), and the ".." button
+    // `buttonName` that opens the icon picker on it; the picker's answer is an edit of that value.
+    void IconPicker(QGridLayout* grid, int row, TForm& form, const char* buttonName, const QString& hint,
+                    const std::string& control = "Image1");
+    // Draws the icon again from the form (after it was loaded); nothing without an icon picker.
+    void DrawIcon();
+
+private:
+    QLabel* FImage1 = nullptr;
+    TForm* FIconForm = nullptr;
+    std::string FIconControl;
 };
 
 // An editor over one object through its field table: the form, its binding and the object.
@@ -82,6 +103,7 @@ protected:
     void LoadFromObject() {
         FForm.Load(FObject);
         FBinding->Load();
+        DrawIcon();
     }
     void StoreToObject() override { FForm.Store(FObject); }
 

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <string_view>
 #include <tuple>
@@ -20,8 +19,6 @@
 #include "campaign/editor/EditorChoices.h"
 #include "gui/common/AnsiText.h"
 #include "gui/common/Hint.h"
-#include "gui/common/IconList.h"
-#include "gui/dialogs/IconPicker.h"
 #include "model/Items.h"
 #include "model/Races.h"
 
@@ -70,7 +67,6 @@ TItemEditor::TItemEditor(QWidget* owner, const TWorld& world, TDNDItem& item)
         FComboBox4->addItem(FromAnsi(name));
     LoadFromObject();
     ShowType();
-    DrawIcon();
     FEdit1->setFocus();
 }
 
@@ -151,24 +147,9 @@ QWidget* TItemEditor::BuildGeneralPage() {
     grid->addWidget(magical, 8, 1);
     FBinding->Bind(magical, "ChkMagical");
 
-    FImage1 = new QLabel(page);
-    FImage1->setObjectName("Image1");
-    FImage1->setFixedSize(32, 32);
-    FImage1->setFrameShape(QFrame::Box);
-    auto* pick = new QToolButton(page);
-    pick->setText("..");
-    pick->setObjectName("Button3");
-    pick->setAccessibleName("Choose the image");
-    SetHint(pick, "Choose the item's icon");
-    auto* image = new QHBoxLayout;
-    image->addWidget(FImage1);
-    image->addWidget(pick);
-    image->addStretch();
-    AddLabel(grid, 9, 0, "Image", pick);
-    grid->addLayout(image, 9, 1);
+    IconPicker(grid, 9, FForm, "Button3", "Choose the item's icon");
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(10, 1);
-    connect(pick, &QToolButton::clicked, this, &TItemEditor::PickImage);
     return page;
 }
 
@@ -311,17 +292,6 @@ void TItemEditor::ShowType() {
     FSizeLabel->setVisible(ShowsItemSize(type));
     FComboBox3->setVisible(ShowsItemSize(type));
     FWeightLabel->setText(FromAnsi(WeightCaption(type)));
-}
-
-void TItemEditor::DrawIcon() {
-    const QPixmap icon = ProgramIcons().Pixmap(FForm.Position("Image1"), 32, devicePixelRatioF());
-    FImage1->setPixmap(icon);
-    if (icon.isNull()) FImage1->clear();
-}
-
-void TItemEditor::PickImage() {
-    FForm.SetPosition("Image1", PickIcon(this, FForm.Position("Image1")));
-    DrawIcon();
 }
 
 void TItemEditor::Clone() {

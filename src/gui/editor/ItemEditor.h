@@ -25,8 +25,6 @@ private:
     QWidget* BuildArmorPage();
     // The size selector and the weight label follow the type.
     void ShowType();
-    void DrawIcon();
-    void PickImage();
     void Clone();
 
     const TWorld& FWorld;
@@ -34,7 +32,6 @@ private:
     QLabel* FSizeLabel = nullptr;
     QComboBox* FComboBox3 = nullptr;
     QLabel* FWeightLabel = nullptr;
-    QLabel* FImage1 = nullptr;
     QComboBox* FEdit7 = nullptr;
     QComboBox* FComboBox4 = nullptr;
 };

@@ -13,7 +13,6 @@
 #include "campaign/editor/ListChoices.h"
 #include "gui/common/AnsiText.h"
 #include "gui/common/Hint.h"
-#include "gui/dialogs/ParameterEditor.h"
 #include "gui/dialogs/ParameterSelect.h"
 #include "gui/widgets/DNDListBox.h"
 #include "model/Skills.h"
@@ -24,7 +23,6 @@ TSkillEditor::TSkillEditor(QWidget* owner, const TWorld& world, TBaseSkill& skil
     SetObjectCaption(FObject.GetName());
     LoadFromObject();
     FSynergySkills->SetList(&FObject.SynergySkills);
-    FillSubSkills(-1);
     FEdit1->setFocus();
 }
 
@@ -60,18 +58,13 @@ void TSkillEditor::BuildUi() {
                                 "Button19", "Take skills out of the synergy list"),
                     5, 2);
 
-    FListBox1 = new QListWidget(general);
-    FListBox1->setObjectName("ListBox1");
-    SetHint(FListBox1,
-            "The skill's sub-skills (for example the crafts of Craft); double-click one to change it");
+    QVBoxLayout* subButtons =
+        TextList(FListBox1, FObject.SubSkills,
+                 "The skill's sub-skills (for example the crafts of Craft); double-click one to change it",
+                 "Add a sub-skill", "Remove the selected sub-skill");
     AddLabel(grid, 6, 0, "Subskills:", FListBox1);
-    QPushButton *addSub, *removeSub;
     grid->addWidget(FListBox1, 7, 0, 1, 2);
-    grid->addLayout(ListButtons(addSub, "Button4", "Add a sub-skill", removeSub, "Button3",
-                                "Remove the selected sub-skill"),
-                    7, 2);
-    AddListMenu(
-        FListBox1, [this] { AddSubSkill(); }, [this] { RemoveSubSkill(); });
+    grid->addLayout(subButtons, 7, 2);
     grid->setRowStretch(5, 1);
     grid->setRowStretch(7, 1);
     grid->setColumnStretch(1, 1);
@@ -83,9 +76,6 @@ void TSkillEditor::BuildUi() {
     FBinding->Bind(trained, "CheckBox2");
     connect(addSynergy, &QPushButton::clicked, this, &TSkillEditor::AddSynergy);
     connect(removeSynergy, &QPushButton::clicked, this, &TSkillEditor::RemoveSynergy);
-    connect(addSub, &QPushButton::clicked, this, &TSkillEditor::AddSubSkill);
-    connect(removeSub, &QPushButton::clicked, this, &TSkillEditor::RemoveSubSkill);
-    connect(FListBox1, &QListWidget::itemActivated, this, &TSkillEditor::EditSubSkill);
     setMinimumSize(400, 520);
 }
 
@@ -106,33 +96,6 @@ void TSkillEditor::RemoveSynergy() {
     RemoveEntries(FObject.SynergySkills, PickSkills(std::vector<TBaseSkill*>(FObject.SynergySkills.begin(),
                                                                              FObject.SynergySkills.end())));
     FSynergySkills->Invalidate();
-}
-
-void TSkillEditor::FillSubSkills(int selected) {
-    FListBox1->clear();
-    for (const std::string& sub : FObject.SubSkills)
-        FListBox1->addItem(FromAnsi(sub));
-    if (selected >= 0) FListBox1->setCurrentRow(selected);
-}
-
-void TSkillEditor::AddSubSkill() {
-    FillSubSkills(AddTextEntry(FObject.SubSkills));
-    EditSubSkill();
-}
-
-// The edited entry is taken out and the dialog's text appended, so it moves to the end.
-void TSkillEditor::EditSubSkill() {
-    const int row = SelectedRow(FListBox1);
-    if (row < 0) return;
-    const std::string text = EditParameter(this, FObject.SubSkills[static_cast<size_t>(row)]);
-    FillSubSkills(ReplaceTextEntry(FObject.SubSkills, row, text));
-}
-
-void TSkillEditor::RemoveSubSkill() {
-    const int row = SelectedRow(FListBox1);
-    if (row < 0) return;
-    DeleteTextEntry(FObject.SubSkills, row);
-    FillSubSkills(-1);
 }
 
 void TSkillEditor::Edit(QWidget* owner, const TWorld& world, TBaseSkill& skill) {

@@ -26,10 +26,6 @@ private:
     std::vector<TBaseSkill*> PickSkills(const std::vector<TBaseSkill*>& offered);
     void AddSynergy();
     void RemoveSynergy();
-    void FillSubSkills(int selected);
-    void AddSubSkill();
-    void EditSubSkill();
-    void RemoveSubSkill();
 
     const TWorld& FWorld;
     QLineEdit* FEdit1 = nullptr;

@@ -18,9 +18,9 @@
 
 #include "campaign/World.h"
 #include "engine/Character.h"
-#include "engine/LoadResult.h"
 #include "engine/ProgramFolders.h"
 #include "gui/common/AnsiText.h"
+#include "gui/common/CampaignFiles.h"
 #include "gui/common/CodePageGuard.h"
 #include "gui/common/Hint.h"
 #include "gui/common/IconList.h"
@@ -376,23 +376,12 @@ void TMain::LoadStartupCampaign() {
         if (std::find(tried.begin(), tried.end(), canonical) != tried.end()) continue;
         tried.push_back(canonical);
         found = true;
-        if (LoadCampaignFile(candidate)) break;
+        if (LoadCampaignFile(FWorld, candidate)) break;
     }
     if (!found)
         UserInterface().ShowMessage(
             "Cannot find corerules.vw3, please make sure its located in the campaigns\\ subdirectory.");
     FDefaultPage->FillRaces();
-}
-
-bool TMain::LoadCampaignFile(const std::filesystem::path& file) {
-    const TLoadResult result = LoadCampaign(FWorld, std::filesystem::absolute(file));
-    if (!result.Loaded) {
-        UserInterface().ShowMessage("Cannot load the campaign " + file.string() + ": " + result.Message);
-        return false;
-    }
-    for (const std::string& warning : result.Warnings)
-        UserInterface().ShowMessage(warning);
-    return true;
 }
 
 void TMain::FillResourceGroups() {

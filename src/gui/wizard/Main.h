@@ -87,6 +87,9 @@ public:
     void NextBtnClick();
     void ClassSelectorChange();
     void ResetCharacter();
+    // After another campaign was loaded: the race selector and domain boxes from it, and a new
+    // character.
+    void CampaignLoaded();
     void ShowPreview(bool visible);
     void FillResourceGroups();
     // The mouse-move event of every list box: the object's description in the status line.
@@ -114,8 +117,6 @@ private:
     void LoadSettings();
     void SaveSettings();
     void LoadStartupCampaign();
-    // Loads a campaign; on failure says why and leaves everything as it was.
-    bool LoadCampaignFile(const std::filesystem::path& file);
     // Writes the character; on failure says why and returns false.
     bool WriteCharacter(const QString& file);
     void ShowHint();

@@ -2,7 +2,6 @@
 #include "gui/wizard/Main.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -17,8 +16,11 @@
 #include "engine/LoadResult.h"
 #include "engine/ProgramFolders.h"
 #include "gui/common/AnsiText.h"
+#include "gui/common/CampaignFiles.h"
 #include "gui/common/FileDialogs.h"
+#include "gui/common/Hourglass.h"
 #include "gui/common/WindowFrame.h"
+#include "gui/editor/Customize.h"
 #include "gui/output/SheetSaving.h"
 #include "gui/tools/DiceRolls.h"
 #include "gui/wizard/About.h"
@@ -33,38 +35,24 @@
 
 namespace {
 const char* const CharacterFilter = "Vessmark Character(*.vm5)";
-const char* const CampaignFilter = "Vessmark Campaign World(*.vw3)";
 
 QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 std::filesystem::path ToPath(const QString& text) { return std::filesystem::path(text.toStdString()); }
-
-// Shows the hourglass while it lives, after letting pending window events run.
-struct THourglass {
-    THourglass() {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        QApplication::processEvents();
-    }
-    ~THourglass() { QApplication::restoreOverrideCursor(); }
-    THourglass(const THourglass&) = delete;
-    THourglass& operator=(const THourglass&) = delete;
-};
 } // namespace
 
 // ---- Files
 
 void TMain::Panel2Click() {
-    TFileDialogRequest request;
-    request.Folder = PathText(CampaignsFolder());
-    request.Filter = CampaignFilter;
-    request.DefaultSuffix = "vw3";
-    const std::optional<QString> file = FileDialogs().OpenFileName(this, request);
+    const std::optional<QString> file = FileDialogs().OpenFileName(this, CampaignFileRequest(false));
     if (!file) return;
-    if (!UserInterface().AskWarningOkCancel(
-            "This will clear the current character. Do you wish to load this campaign setting?"))
-        return;
+    if (!UserInterface().AskWarningOkCancel(CampaignLoadQuestion)) return;
     THourglass hourglass;
     // A campaign that fails to load leaves the campaign and the character as they were.
-    if (!LoadCampaignFile(ToPath(*file))) return;
+    if (!LoadCampaignFile(FWorld, ToPath(*file))) return;
+    CampaignLoaded();
+}
+
+void TMain::CampaignLoaded() {
     FDefaultPage->FillRaces();
     FMagicPage->FillDomainBoxes();
     ResetCharacter();
@@ -162,8 +150,7 @@ void TMain::SaveAs1Click() {
     if (QFileInfo(*file).suffix().isEmpty()) *file += ".vm5";
     std::error_code ec;
     if (std::filesystem::exists(ToPath(*file), ec) &&
-        UserInterface().AskYesNoCancel("This file already exists. overwrite?") !=
-            TUserInterface::Answer::Yes) {
+        UserInterface().AskYesNoCancel(OverwriteQuestion) != TUserInterface::Answer::Yes) {
         // Not saved, as when the dialog is cancelled: closing the program must not lose the character.
         FSaveCancelled = true;
         return;
@@ -279,7 +266,14 @@ void TMain::ShowCharacterPreviewClick() {
 }
 
 void TMain::Customize1Click() {
-    UserInterface().ShowMessage("The campaign editor is not part of this version yet.");
+    TCustomize::Run(this, FWorld, [this] { CampaignLoaded(); });
+    // The window changed the rules in place: every selector and number follows them.
+    SetStatus(FromAnsi(FWorld.StatusText()));
+    FDefaultPage->FillRaces();
+    FMagicPage->FillDomainBoxes();
+    FMagicPage->ShowDomains();
+    FillResourceGroups();
+    UpdateAll();
 }
 
 void TMain::DiceRoller1Click() { TDiceRolls::Open(this); }

@@ -1,11 +1,12 @@
-// Pictures of every object editor and of the affect editor on core rules objects, to look at by eye
-// (not a test):
+// Pictures of the customize window, its dialogs, every object editor and the affect editor on core
+// rules objects, to look at by eye (not a test):
 //   editor_shots FOLDER     (run it under Xvfb, with QT_SCALE_FACTOR=2 for the large ones)
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -14,11 +15,15 @@
 #include "campaign/editor/AffectEditor.h"
 #include "gui/common/ModalRun.h"
 #include "gui/editor/AffectEditor.h"
-#include "gui/editor/DomainEditor.h"
 #include "gui/editor/EditedCampaign.h"
+#include "gui/editor/Customize.h"
+#include "gui/editor/DeleteThing.h"
+#include "gui/editor/DomainEditor.h"
+#include "gui/editor/FeatEditor.h"
 #include "gui/editor/ItemEditor.h"
 #include "gui/editor/LanguageEditor.h"
 #include "gui/editor/RaceEditor.h"
+#include "gui/editor/ResourceGroupEditor.h"
 #include "gui/editor/SkillEditor.h"
 #include "gui/editor/SpellEditor.h"
 #include "gui/editor/WeaponEditor.h"
@@ -89,6 +94,17 @@ int main(int argc, char** argv) {
     SetDialogDriver(ShootAndClose);
     TWorld world;
     if (!world.LoadFromFile(VESSMARK_CORERULES)) return 1;
+    TCustomize::Run(nullptr, world, nullptr);
+    {
+        TDeleteThing dialog(nullptr, world);
+        dialog.SetList(CampaignObjects(world, TObjectKind::Feat));
+        auto* list = dialog.findChild<QListWidget*>("ParameterList");
+        list->setCurrentItem(list->findItems("Power Attack", Qt::MatchExactly).first());
+        RunModal(dialog);
+    }
+    TResourceGroupEditor::Edit(nullptr, "Homebrew");
+    TFeatEditor::Edit(nullptr, *Named(world.Feats, "Weapon Focus"));
+    TFeatEditor::Edit(nullptr, *Named(world.Feats, "Skill Focus"));
     TRaceEditor::Edit(nullptr, *Named(world.Races, "Dwarf"));
     TSkillEditor::Edit(nullptr, world, *Named(world.Skills, "Craft"));
     TSkillEditor::Edit(nullptr, world, *Named(world.Skills, "Bluff"));
@@ -131,5 +147,8 @@ int main(int argc, char** argv) {
           stamina->SavingThrows.Get(TSavingThrows::KindBase, TSavingThrows::SaveFort),
           stamina->OtherPoints.HitPoints(), stamina->Prerequisites->Abilities.GetBase(2));
     SetEditedCampaign(nullptr);
+    // A campaign with rulebooks: the customize window offers them at its top.
+    world.ResourceGroups = {"Core Rules", "Homebrew"};
+    TCustomize::Run(nullptr, world, nullptr);
     return 0;
 }
