@@ -274,6 +274,8 @@ void TMain::Customize1Click() {
     FMagicPage->ShowDomains();
     FillResourceGroups();
     UpdateAll();
+    // The states before may name rules that changed or went: they cannot come back.
+    ClearUndo();
 }
 
 void TMain::DiceRoller1Click() { TDiceRolls::Open(this); }

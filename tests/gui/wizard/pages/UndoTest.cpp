@@ -26,6 +26,7 @@
 #include "gui/dialogs/EditMoney.h"
 #include "gui/dialogs/HpEdit.h"
 #include "gui/dialogs/ParameterSelect.h"
+#include "gui/editor/Customize.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/pages/ItemListDriver.h"
 #include "gui/wizard/pages/PageDriver.h"
@@ -194,7 +195,7 @@ private slots:
     }
 
     // Saving marks the stack clean: undone back to the saved state the character is unmodified, so
-    // closing asks nothing and New asks nothing; New and Open forget every step.
+    // closing asks nothing; Open, closing the campaign editor and New forget every step.
     void theSavedStateIsClean() {
         FighterOne();
         LearnPowerAttack();
@@ -218,11 +219,21 @@ private slots:
         QVERIFY(FMain->close());
         QVERIFY(FUi.Questions.empty());
 
-        // Open and New forget every step.
+        // Open, the campaign editor and New forget every step.
         FDialogs.SetNextFileName(file);
         Find<QAction>("LoadCharacter1")->trigger();
         QVERIFY(!FMain->UndoStack()->canUndo() && !FMain->UndoStack()->canRedo());
         LearnElven();
+        QVERIFY(Find<QAction>("Undo1")->isEnabled());
+        Session().Dialogs.Then<TCustomize>([this](TCustomize& window) {
+            FUi.QueueAnswer(TUserInterface::Answer::No);
+            window.findChild<QPushButton*>("Button1")->click();
+        });
+        Find<QAction>("Customize1")->trigger();
+        QVERIFY(Session().Dialogs.AllAnswered());
+        QCOMPARE(MenuText("Undo1"), QString("Undo"));
+        QVERIFY(!Find<QAction>("Undo1")->isEnabled());
+        ChooseFemale();
         QVERIFY(Find<QAction>("Undo1")->isEnabled());
         Find<QAction>("NewCharacter1")->trigger();
         QCOMPARE(FUi.Warnings.size(), size_t(1));
