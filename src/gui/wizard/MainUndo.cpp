@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QUndoStack>
 #include <functional>
 #include <utility>
@@ -43,14 +44,6 @@ QString MenuText(const char* verb, const QString& name) {
     return name.isEmpty() ? QString(verb) : QString(verb) + " " + QString(name).replace("&", "&&");
 }
 
-// Sets a flag for as long as it lives.
-struct TFlagSet {
-    explicit TFlagSet(bool& flag) : Flag(flag) { Flag = true; }
-    ~TFlagSet() { Flag = false; }
-    TFlagSet(const TFlagSet&) = delete;
-    TFlagSet& operator=(const TFlagSet&) = delete;
-    bool& Flag;
-};
 } // namespace
 
 void TMain::BuildEditMenu() {
@@ -127,7 +120,7 @@ void TMain::ClearUndo() {
 }
 
 void TMain::RestoreCharacter(const TCharacterState& state) {
-    const TFlagSet restoring(FRestoring);
+    const QScopedValueRollback<bool> restoring(FRestoring, true);
     FUpdating = true;
     try {
         state.RestoreInto(*FCharacter);
