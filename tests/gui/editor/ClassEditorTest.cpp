@@ -310,7 +310,6 @@ private slots:
     void levelDoubleClick() {
         TSmallCampaign campaign;
         TBaseClass& cls = *campaign.Class;
-        bool placeholder = false;
         EditClass(campaign.World, cls, [&](TClassEditor& editor) {
             auto* table = editor.findChild<QTreeWidget*>("ProgressionTable");
             editor.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
@@ -327,15 +326,10 @@ private slots:
             const QRect row = table->visualItemRect(table->topLevelItem(2));
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
             QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row.center());
-            if (!Session().Dialogs.AllAnswered()) {
-                placeholder = true;
-                Session().Dialogs.Clear();
-                return;
-            }
+            QVERIFY2(Session().Dialogs.AllAnswered(), "the double click opened no affect editor");
             QCOMPARE(table->topLevelItem(2)->text(5), QString("Arcane Lore"));
             QCOMPARE(name->text(), QString("Mystic"));
         });
-        if (placeholder) QSKIP("the affect editor is still the placeholder that opens no window");
         QCOMPARE(cls.GetName(), std::string("Mystic"));
     }
 

@@ -144,9 +144,8 @@ private slots:
         QCOMPARE(FWorld->FindSkill("New Skill")->Group, newGroup);
     }
 
-    // A New button finds its object before it creates one; the object becomes the focus row.
-    // A New button finds its object before it creates one, opens the page's editor on it (where the
-    // page has one yet) and makes it the focus row.
+    // A New button finds its object before it creates one, opens the page's editor on it and makes
+    // it the focus row.
     void newButtonsFindBeforeTheyCreate_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("list");
@@ -156,7 +155,7 @@ private slots:
         QTest::newRow("class") << 1 << "ClassList"
                                << "Button4"
                                << "New Class"
-                               << "";
+                               << "ClassEditor";
         QTest::newRow("race") << 2 << "RaceList"
                               << "Button5"
                               << "New Race"
@@ -202,9 +201,9 @@ private slots:
         QCOMPARE(box->Count(), before + 1);
         QCOMPARE(RowNames(box).count(name), 1);
         QCOMPARE(box->ItemIndex(), RowNames(box).indexOf(name));
-        QCOMPARE(Session().Dialogs.Opened, editor.isEmpty() ? QStringList() : QStringList(2, editor));
-        QCOMPARE(captions.size(), Session().Dialogs.Opened.size());
-        if (!captions.isEmpty()) QCOMPARE(captions[0], captions[1]);
+        QCOMPARE(Session().Dialogs.Opened, QStringList(2, editor));
+        QCOMPARE(captions.size(), 2);
+        QCOMPARE(captions[0], captions[1]);
     }
 
     void newFeatOpensTheFeatEditorOnTheSameFeatUntilRenamed() {
@@ -290,6 +289,7 @@ private slots:
         FWorld = std::make_unique<TWorld>();
         QVERIFY(FWorld->LoadFromFile(VESSMARK_CORERULES));
         Open();
+        Child<QTabWidget>(*FWindow, "PageControl1")->setCurrentIndex(9);
         auto* items = Child<TDNDListBox>(*FWindow, "ItemListBox");
         QCOMPARE(Child<QComboBox>(*FWindow, "ItemType")->currentText(), QString("Weapons"));
         QCOMPARE(Child<QComboBox>(*FWindow, "ItemSize")->currentText(), QString("Any"));

@@ -1,16 +1,18 @@
 // A game master's first homebrew feat, made in the windows as a new user would: the customize
-// window on the core rules, a new feat, the campaign saved under a new name and opened again, and
-// a character taking the feat.
+// window on the core rules, a new feat with its bonuses and requirement, the campaign saved under a
+// new name and opened again, and a character taking the feat once it meets the requirement.
 // VESSMARK_SHOTS=folder keeps the saved campaign there with a picture of each window on the way.
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
 #include <filesystem>
 
 #include "engine/Character.h"
+#include "gui/editor/AffectEditor.h"
 #include "gui/editor/Customize.h"
 #include "gui/editor/EditorDriving.h"
 #include "gui/editor/FeatEditor.h"
@@ -59,7 +61,20 @@ private slots:
                 Shot(editor, "feat-general");
                 Child<QTabWidget>(editor, "PageControl1")->setCurrentIndex(1);
                 Shot(editor, "feat-parameters");
-                Click(editor, "BitBtn1"); // the bonuses and Con 13, once the affect editor is there
+                // What the feat gives, and Constitution 13 through "&Edit requirements".
+                Session().Dialogs.Then<TAffectEditor>([&](TAffectEditor& affects) {
+                    Type(Child<QLineEdit>(affects, "Edit8"), "2");
+                    Type(Child<QLineEdit>(affects, "Edit13"), "3");
+                    Shot(affects, "feat-affects");
+                    Session().Dialogs.Then<TAffectEditor>([&](TAffectEditor& requirements) {
+                        Type(Child<QLineEdit>(requirements, "Edit3"), "13");
+                        Shot(requirements, "feat-requirements");
+                        Click(requirements, "Button1");
+                    });
+                    Click(affects, "Button2");
+                    Click(affects, "Button1");
+                });
+                Click(editor, "BitBtn1");
                 Click(editor, "Button1");
             });
             Click(window, "Button7");
@@ -81,14 +96,29 @@ private slots:
         TBaseFeat* feat = FWorld->FindFeat("Mountain Stamina");
         QVERIFY(feat);
         QCOMPARE(feat->Description, std::string(Hint));
+        QCOMPARE(feat->Prerequisites->Abilities.GetBase(2), 13);
         Page(PageDefault);
         Choose("RaceSelector", "Human");
         auto* available = Find<TDNDListBox>("AvailableClasses");
         available->SetItemIndex(FWorld->Classes.IndexOf(FWorld->FindClass("Fighter")));
         QTest::keyClick(available, Qt::Key_Return);
+        // Constitution 10 is refused with the reason; 14 takes the feat, which then shows in the
+        // character's numbers.
+        Page(PageAbilities);
+        Find<QSpinBox>("UDCon")->setValue(10);
+        Page(PageFeats);
+        ClickRow("FeatSelector", "Mountain Stamina");
+        QCOMPARE(Label("HintTitle")->text(), QString("Unmet Requirements"));
+        QVERIFY(!Names("LearnedFeats").contains("Mountain Stamina"));
+        Page(PageAbilities);
+        Find<QSpinBox>("UDCon")->setValue(14);
+        TCharacter& character = FMain->Character();
+        const int fortitude = character.FortitudeSave(), hitPoints = character.HitPoints();
         Page(PageFeats);
         ClickRow("FeatSelector", "Mountain Stamina");
         QVERIFY(Names("LearnedFeats").contains("Mountain Stamina"));
+        QCOMPARE(character.FortitudeSave(), fortitude + 2);
+        QCOMPARE(character.HitPoints(), hitPoints + 3);
         Shot(*FMain, "main-feats");
     }
 

@@ -142,7 +142,7 @@ private slots:
             auto* list = Child<QListWidget>(editor, "ListBox1");
             QCOMPARE(Entries(editor, "ListBox1"), (QStringList{"Axe", "Bow", "Club"}));
             AnswerParameter("Bow2");
-            emit list->itemDoubleClicked(list->item(1));
+            DoubleClickRow(list, 1);
             QCOMPARE(Texts(FFeat->Parameters), (QStringList{"Axe", "Club", "Bow2"}));
             QCOMPARE(Entries(editor, "ListBox1"), Texts(FFeat->Parameters));
 
@@ -150,7 +150,7 @@ private slots:
             Click(editor, "Button4");
             QCOMPARE(FFeat->Parameters.back(), std::string("Empty"));
             AnswerParameter("Dagger");
-            Child<QAction>(editor, "Add1")->trigger();
+            ChooseFromMenu(list, "&Add");
             QCOMPARE(Texts(FFeat->Parameters), (QStringList{"Axe", "Club", "Bow2", "Empty", "Dagger"}));
 
             list->clearSelection();
@@ -159,7 +159,7 @@ private slots:
             SelectEntry(editor, "ListBox1", "Empty");
             Click(editor, "Button3");
             SelectEntry(editor, "ListBox1", "Axe");
-            Child<QAction>(editor, "Delete1")->trigger();
+            ChooseFromMenu(list, "&Delete");
             QCOMPARE(Entries(editor, "ListBox1"), (QStringList{"Club", "Bow2", "Dagger"}));
         });
         QCOMPARE(Texts(FFeat->Parameters), (QStringList{"Club", "Bow2", "Dagger"}));

@@ -48,7 +48,7 @@ void AddSpell(TWorld& w, const std::string& name, const std::string& school,
 
 // A wizard who knows a limited number, a cleric who knows all its list, a fighter who casts nothing,
 // one spell of every school at wizard level 1 and a few more. The campaign keeps spells by name.
-void WriteCampaign(const std::filesystem::path& file) {
+void WriteSpellsCampaign(const std::filesystem::path& file) {
     using namespace testcampaign;
     TWorld w;
     w.CampaignName = "Spells";
@@ -86,16 +86,15 @@ QStringList Entries(const QComboBox* box) {
 }
 } // namespace
 
-class SpellsPageTest : public QObject {
+class SpellsPageTest : public QObject, private TPagesFixture {
     Q_OBJECT
 private slots:
-    void initTestCase() { FProgram = Session().MakeProgram("spells", WriteCampaign); }
+    void initTestCase() { FProgram = Session().MakeProgram("spells", WriteSpellsCampaign); }
     void init() {
-        Session().Reset(FProgram);
-        Session().NoPreview();
-        StartMainWindow(FWorld, FMain);
+        ResetGlobals();
+        Start();
     }
-    void cleanup() { StopMainWindow(FWorld, FMain); }
+    void cleanup() { Stop(); }
 
     void controlsCarryTheirHints_data() {
         QTest::addColumn<QString>("name");
@@ -359,16 +358,6 @@ private:
         FMain->FillClassSelector();
         FMain->UpdateAll();
     }
-    template <class T> T* Find(const QString& name) {
-        T* widget = FMain->findChild<T*>(name);
-        if (!widget) qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
-
-    std::filesystem::path FProgram;
-    TScriptedUserInterface& FUi = Session().Ui;
-    std::unique_ptr<TWorld> FWorld;
-    std::unique_ptr<TMain> FMain;
 };
 
 VESSMARK_GUI_TEST(SpellsPageTest);

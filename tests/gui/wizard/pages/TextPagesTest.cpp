@@ -15,6 +15,7 @@
 #include "engine/ProgramFolders.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/wizard/Main.h"
+#include "gui/wizard/pages/PagesFixture.h"
 #include "model/Hint.h"
 #include "model/Random.h"
 #include "model/UserInterface.h"
@@ -22,7 +23,7 @@
 #include "support/gui/GuiSession.h"
 #include "tools/History.h"
 
-class TextPagesTest : public QObject {
+class TextPagesTest : public QObject, private TPagesFixture {
     Q_OBJECT
 private slots:
     void initTestCase() {
@@ -36,12 +37,11 @@ private slots:
         });
     }
     void init() {
-        Session().Reset(FProgram);
-        Session().NoPreview();
-        StartMainWindow(FWorld, FMain);
+        ResetGlobals();
+        Start();
     }
     void cleanup() {
-        StopMainWindow(FWorld, FMain);
+        Stop();
         std::error_code ignored;
         std::filesystem::remove_all(FProgram / "characters", ignored);
     }
@@ -197,17 +197,6 @@ private slots:
     }
 
 private:
-    template <class T> T* Find(const QString& name) {
-        T* widget = FMain->findChild<T*>(name);
-        if (!widget) qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
-
-    std::filesystem::path FProgram;
-    TScriptedUserInterface& FUi = Session().Ui;
-    TScriptedFileDialogs& FDialogs = Session().Files;
-    std::unique_ptr<TWorld> FWorld;
-    std::unique_ptr<TMain> FMain;
 };
 
 VESSMARK_GUI_TEST(TextPagesTest);
