@@ -56,6 +56,7 @@ void TSpeechPage::LanguageSelectorSelect(TLanguage* language) {
     }
     TCharacter& character = FWizard.Character();
     if (character.AutomaticLanguages.Contains(language)) return;
+    FWizard.BeginAction(ActionName("Learn", *language));
     character.LearnLanguage(language);
     UpdateLanguagePoints();
     FWizard.UpdateAll();
@@ -69,6 +70,7 @@ void TSpeechPage::LearnedLanguagesSelect(TLanguage* language) {
         ShowUnmetRequirement("");
         return ShowUnmetRequirement("Cannot remove default racial language(s).");
     }
+    FWizard.BeginAction(ActionName("Forget", *language));
     character.ForgetLanguage(language);
     UpdateLanguagePoints();
     FWizard.UpdateAll();

@@ -34,8 +34,7 @@ private slots:
     void init() {
         ResetGlobals();
         Start();
-        Answers.clear();
-        Session().Dialogs.Otherwise([this](QDialog& dialog) { Answer(dialog); });
+        AnswerDialogs();
     }
     void cleanup() { Stop(); }
 
