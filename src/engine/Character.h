@@ -59,6 +59,9 @@ public:
     int32_t SpareNumber = 0;
     bool LastWeaponBothHands = false;
     bool Modified = false;
+    // Set while a restored state is refreshed: Recalculate keeps the money as restored instead of
+    // rolling the starting gold again.
+    bool KeepMoney = false;
     std::string PersonalityTraits;
     std::string History;
     std::string Goals;
@@ -89,6 +92,13 @@ public:
     bool LoadFromFile(const std::filesystem::path& path);
     // The same for a whole character file held by `stream`, read from its header on.
     bool ReadFile(TDNDStream& stream);
+    // The bytes SaveToFile would write now.
+    std::string FileBytes();
+    // Makes the character what `bytes` (from FileBytes) hold, read against the open campaign as it
+    // is: no campaign is loaded, no name is added to it, and CampaignFile stays. A name the campaign
+    // does not know, or broken bytes, throw EStreamError and leave the character as it was. On
+    // success the change event fires once.
+    void RestoreFileBytes(const std::string& bytes);
 
     // ---- Derived statistics (DerivedStats.cpp)
     int32_t RaceSize() const; // the race's size index; 0 without a race
@@ -207,6 +217,8 @@ public:
 private:
     // Fields 3 to 28 of the file, resolved through stream.Resolver.
     void ReadBody(TDNDStream& stream);
+    // The whole file: header, then SaveToStream.
+    void WriteFile(TDNDStream& stream);
     // A "Strike, unarmed" weapon item for the current race and unarmed damage.
     void MakeUnarmedStrike(TDNDItem& item) const;
 

@@ -116,11 +116,40 @@ void TCharacter::LoadFromStream(TDNDStream& s) {
     ReadBody(s);
 }
 
-void TCharacter::SaveToFile(const std::filesystem::path& path) {
-    TDNDStream s;
+void TCharacter::WriteFile(TDNDStream& s) {
     s.WriteString(Magic);
     SaveToStream(s);
+}
+
+void TCharacter::SaveToFile(const std::filesystem::path& path) {
+    TDNDStream s;
+    WriteFile(s);
     s.SaveToFile(path);
+}
+
+std::string TCharacter::FileBytes() {
+    TDNDStream s;
+    WriteFile(s);
+    return s.Bytes();
+}
+
+void TCharacter::RestoreFileBytes(const std::string& bytes) {
+    TDNDStream s = TDNDStream::FromBytes(bytes, "character state");
+    if (!s.ReadMagic(Magic)) s.Fail("not a character file");
+    s.ReadString(); // the campaign is the open one, whatever the bytes name
+    const size_t body = s.Position();
+    // Names only: the campaign gains nothing. A scratch character takes the bytes first, so a
+    // failure leaves this one as it was.
+    TStagedNames known(FWorld, TUnknownNames::Refuse);
+    s.Resolver = &known;
+    {
+        TCharacter scratch(FWorld);
+        scratch.ReadBody(s);
+    }
+    s.SetPosition(body);
+    Reset(); // keeps CampaignFile
+    ReadBody(s);
+    Changed();
 }
 
 bool TCharacter::LoadFromFile(const std::filesystem::path& path) {

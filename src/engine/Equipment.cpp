@@ -67,7 +67,7 @@ std::string Signed(int32_t value) {
 
 void TCharacter::RollStartingGold() {
     // Only while nothing was bought: the first purchase keeps the money from then on.
-    if (Classes.IsEmpty() || Inventory.Count() > 1 || !EquippedGear.IsEmpty()) return;
+    if (KeepMoney || Classes.IsEmpty() || Inventory.Count() > 1 || !EquippedGear.IsEmpty()) return;
     for (const TItemList& kit : CombatKits)
         if (!kit.IsEmpty()) return;
     Money.Clear();

@@ -269,6 +269,29 @@ TDNDItem* CopyItem(TWorld& w, TItemList& list, int number) {
     return item;
 }
 
+namespace {
+// The `Index`-th class entry of a built character: `Skills` skills of the campaign, every
+// `SkillStep`-th, with level + 3 ranks each, and `Spells` spells, every 7th from Index * `SpellStart`,
+// on spell levels 0 to `SpellLevels` - 1.
+struct TClassPlan {
+    TBaseClass* Class;
+    int Level, Index, Skills, SkillStep, Spells, SpellStart, SpellLevels;
+};
+
+void TrainClass(TWorld& w, TCharacter& c, const TClassPlan& plan) {
+    TTrainedClass* entry = c.AddClass(plan.Class);
+    entry->SetLevel(plan.Level);
+    for (int s = 0; s < plan.Skills; ++s) {
+        const int skill = (plan.Index * plan.Skills + s) * plan.SkillStep % w.Skills.Count();
+        (new TTrainedSkill(w.Skills[skill], &entry->TrainedSkills))->Ranks = plan.Level + 3;
+    }
+    for (int s = 0; s < plan.Spells; ++s) {
+        const int spell = (plan.Index * plan.SpellStart + s * 7) % w.Spells.Count();
+        (new TTrainedSpell(w.Spells[spell], &entry->KnownSpells))->SpellLevel = s % plan.SpellLevels;
+    }
+}
+} // namespace
+
 // A level-20 character: three classes (10 + 6 + 4), 30 feats, trained skills, known spells and
 // 50 items across inventory, primary combat kit and equipped gear.
 void BuildCharacter(TWorld& w, TCharacter& c) {
@@ -277,20 +300,8 @@ void BuildCharacter(TWorld& w, TCharacter& c) {
     c.Alignment = 2;
     const int levels[3] = {10, 6, 4};
     TBaseClass* classes[3] = {w.Classes[1], w.Classes[0], w.Classes[3]}; // fighter, divine, arcane
-    for (int k = 0; k < 3; ++k) {
-        TTrainedClass* entry = c.AddClass(classes[k]);
-        entry->SetLevel(levels[k]);
-        for (int s = 0; s < 8; ++s) {
-            auto* skill =
-                new TTrainedSkill(w.Skills[(k * 8 + s) * 3 % w.Skills.Count()], &entry->TrainedSkills);
-            skill->Ranks = levels[k] + 3;
-        }
-        for (int s = 0; s < 12; ++s) {
-            auto* spell =
-                new TTrainedSpell(w.Spells[(k * 40 + s * 7) % w.Spells.Count()], &entry->KnownSpells);
-            spell->SpellLevel = s % 5;
-        }
-    }
+    for (int k = 0; k < 3; ++k)
+        TrainClass(w, c, {classes[k], levels[k], k, 8, 3, 12, 40, 5});
     for (int i = 0; i < 6; ++i)
         c.BaseValues.Abilities.SetBase(i, 10 + 2 * i % 8);
     for (int i = 1; i <= 5; ++i)
@@ -310,6 +321,40 @@ void BuildCharacter(TWorld& w, TCharacter& c) {
     for (int k = 0; k < 15; ++k)
         CopyItem(w, c.EquippedGear, 19 * k + 1 + k % 18);
     c.Money.Gold = 12000;
+}
+
+void BuildCaster(TWorld& w, TCharacter& c) {
+    c.Reset();
+    c.SetName("Ilyra of the Three Schools");
+    c.SetRace(w.Races[2]);
+    c.Alignment = 32;
+    c.PersonalityTraits = "Patient, precise and a little vain.";
+    c.History = "Apprenticed at nine, ordained at twenty, self-taught in the third art.";
+    // Classes 0 and 6 cast divine spells with domains, class 3 arcane ones.
+    const int levels[3] = {10, 6, 4}, spells[3] = {40, 35, 25};
+    TBaseClass* classes[3] = {w.Classes[3], w.Classes[0], w.Classes[6]};
+    for (int k = 0; k < 3; ++k)
+        TrainClass(w, c, {classes[k], levels[k], k, 6, 5, spells[k], 211, 7});
+    c.Domain1 = w.Domains[3]->GetName();
+    c.Domain2 = w.Domains[8]->GetName();
+    for (int i = 0; i < 6; ++i)
+        c.BaseValues.Abilities.SetBase(i, 9 + 3 * i % 10);
+    for (int i = 1; i <= 5; ++i)
+        c.AbilityIncrease[static_cast<size_t>(i)] = 3;
+    for (int k = 0; k < 3; ++k)
+        c.BaseValues.AutomaticLanguages.AddUnique(w.Languages[k * 11]);
+    for (int k = 0; k < 8; ++k)
+        new TTrainedFeat(w.Feats[k * 29 % w.Feats.Count()], &c.Feats);
+    // Item i has item kind i % 19 (0 weapons, 1 armour).
+    for (int k = 0; k < 18; ++k)
+        CopyItem(w, c.Inventory, 2 + k * 43 % ItemCount);
+    for (int k = 0; k < 2; ++k)
+        CopyItem(w, c.CombatKits[0], 19 * (k * 5));
+    CopyItem(w, c.CombatKits[1], 19 * 11);
+    for (int k = 0; k < 9; ++k)
+        CopyItem(w, c.EquippedGear, 19 * k + 3 + k % 15);
+    c.Money.Gold = 4300;
+    c.Money.Silver = 7;
 }
 
 } // namespace fullcampaign

@@ -23,4 +23,8 @@ TDNDItem* CopyItem(TWorld& world, TItemList& list, int number);
 // A level-20 character of the campaign: three classes (10 + 6 + 4), 30 feats, trained skills, known
 // spells and 50 items across inventory, primary combat kit and equipped gear.
 void BuildCharacter(TWorld& world, TCharacter& character);
+
+// A level-20 caster of the campaign: three casting classes (10 + 6 + 4) who know 100 spells
+// between them, with domains, skills, feats and 30 items.
+void BuildCaster(TWorld& world, TCharacter& character);
 } // namespace fullcampaign

@@ -1,6 +1,7 @@
 #include "gui/wizard/Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <tuple>
@@ -67,7 +69,8 @@ const TNavGroup NavGroups[] = {{"General", 0, 7}, {"Magic", 8, 9}, {"Roleplay", 
 } // namespace
 
 TMain::TMain(TWorld& world, QWidget* parent)
-    : QMainWindow(parent), FWorld(world), FCharacter(std::make_unique<TCharacter>(world)) {
+    : QMainWindow(parent), FWorld(world), FCharacter(std::make_unique<TCharacter>(world)),
+      FRecorder(*FCharacter) {
     setObjectName("Main");
     ProgramIcons();
     BuildUi();
@@ -83,6 +86,8 @@ TMain::TMain(TWorld& world, QWidget* parent)
     FWorld.OnLoaded = [this](TWorld& w) {
         SetStatus(FromAnsi(w.StatusText()));
         FillResourceGroups();
+        // The states name objects of the campaign that was open before.
+        ClearUndo();
     };
     HintPanel().OnUpdate = [this] { ShowHint(); };
     SetCodePageRefusalSink([this](QWidget*, const QString& message) { SetStatus(message); });
@@ -115,6 +120,9 @@ TMain::~TMain() {
     HintPanel().OnUpdate = nullptr;
     SetCodePageRefusalSink(nullptr);
     SetEditedCampaign(nullptr);
+    // The stack and the application outlive this part of the window: they must not call back.
+    FUndoStack->disconnect(this);
+    disconnect(qApp, nullptr, this, nullptr);
     delete FPreview;
 }
 
@@ -285,6 +293,8 @@ void TMain::BuildMenus() {
         QKeySequence("Ctrl+E"));
     file->addSeparator();
     add(file, "Exit1", "&Exit", &QWidget::close);
+
+    BuildEditMenu();
 
     QMenu* config = menuBar()->addMenu("Config");
     config->setObjectName("Config1");

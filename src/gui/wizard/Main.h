@@ -5,7 +5,9 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "engine/CharacterHistory.h"
 #include "gui/output/Preview.h"
 #include "gui/wizard/Wizard.h"
 
@@ -16,6 +18,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
+class QUndoStack;
 class TPrimalDNDObject;
 class TDefaultPage;
 class TAbilitiesPage;
@@ -46,6 +49,7 @@ public:
     TWorld& World() override { return FWorld; }
     TTrainedClass* SelectedClass() const override;
     void UpdateAll() override;
+    void BeginAction(const QString& name, const QWidget* typingField = nullptr) override;
     void UpdateTitle() override;
     void FillClassSelector() override;
     void SetStatus(const QString& text) override;
@@ -69,6 +73,13 @@ public:
     void DiceRoller1Click();
     void Help1Click();
     void About1Click();
+    // Edit menu: back to the character before the last action, and forward again. The page shown stays.
+    void Undo1Click();
+    void Redo1Click();
+    // Forgets every step: the character or the rules were replaced (a new character, Open, a campaign
+    // load, the campaign editor closed).
+    void ClearUndo();
+    QUndoStack* UndoStack() const { return FUndoStack; }
 
     // Page flow.
     void SelectPage(int page);
@@ -112,6 +123,15 @@ private:
     void ShowHint();
     void PlaceHint();
     void ResetControls();
+    // The Edit menu (MainUndo.cpp).
+    void BuildEditMenu();
+    // Ends the open action and puts its step on the undo stack (before an undo, a save, the menu).
+    void FinishAction();
+    void PushStep(std::optional<TCharacterStep> step);
+    // Makes the character `state` and refreshes every page and the preview.
+    void RestoreCharacter(const TCharacterState& state);
+    void AfterUndoOrRedo();
+    void UpdateUndoActions();
 
     TWorld& FWorld;
     std::unique_ptr<TCharacter> FCharacter;
@@ -121,6 +141,13 @@ private:
     bool FSaveCancelled = false;
     bool FSaveFailed = false;
     bool FFirstShow = true;
+    // Set while the window itself changes the character (a restore, a reset, a load): no user action.
+    bool FRestoring = false;
+    bool FRestoreFailed = false;
+    TActionRecorder FRecorder;
+    QUndoStack* FUndoStack = nullptr;
+    QAction* FUndo1 = nullptr;
+    QAction* FRedo1 = nullptr;
     int FPreviewLeft = 0, FPreviewTop = 0;
     QPointer<TPreview> FPreview;
 

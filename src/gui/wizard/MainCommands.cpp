@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
+#include <QUndoStack>
 #include <QUrl>
 #include <algorithm>
 
@@ -59,10 +60,12 @@ void TMain::CampaignLoaded() {
 }
 
 void TMain::NewCharacter1Click() {
-    if (!FCharacter->Modified) return;
-    if (UserInterface().AskWarningOkCancel(
+    // A character undone back to where it was saved is not modified: nothing is lost, nothing asked.
+    if (FCharacter->Modified &&
+        !UserInterface().AskWarningOkCancel(
             "Are you sure you want to create a new character? (This will destroy your current character)"))
-        ResetCharacter();
+        return;
+    ResetCharacter();
 }
 
 void TMain::LoadCharacter1Click() {
@@ -85,6 +88,7 @@ void TMain::LoadCharacter1Click() {
     for (const std::string& warning : result.Warnings)
         UserInterface().ShowMessage(warning);
     // The character may have brought another campaign with it.
+    FRestoring = true;
     FMagicPage->FillDomainBoxes();
     ResetControls();
     SelectPage(PageDefault);
@@ -100,11 +104,15 @@ void TMain::LoadCharacter1Click() {
     FFileName = *file;
     UpdateAll();
     FAbilitiesPage->HideAssignPanels();
+    FRestoring = false;
+    ClearUndo();
 }
 
 bool TMain::WriteCharacter(const QString& file) {
     try {
         FCharacter->SaveToFile(ToPath(file));
+        // Undoing back to here makes the character unmodified again.
+        FUndoStack->setClean();
         return true;
     } catch (const std::exception& e) {
         // The stream's error names the file and the reason.
@@ -114,12 +122,14 @@ bool TMain::WriteCharacter(const QString& file) {
 }
 
 void TMain::SaveCharacter1Click() {
+    FinishAction();
     FSaveFailed = false;
     if (FFileName.isEmpty()) return SaveAs1Click();
     FSaveFailed = !WriteCharacter(FFileName);
 }
 
 void TMain::SaveAs1Click() {
+    FinishAction();
     const std::string campaign = FileNamePart(FWorld.FileName);
     FCharacter->CampaignFile = campaign.empty() ? std::string() : (ProgramFolder() / campaign).string();
     TFileDialogRequest request;
@@ -264,6 +274,8 @@ void TMain::Customize1Click() {
     FMagicPage->ShowDomains();
     FillResourceGroups();
     UpdateAll();
+    // The states before may name rules that changed or went: they cannot come back.
+    ClearUndo();
 }
 
 void TMain::DiceRoller1Click() { TDiceRolls::Open(this); }

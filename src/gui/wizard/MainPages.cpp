@@ -46,6 +46,7 @@ void TMain::ResetControls() {
 }
 
 void TMain::ResetCharacter() {
+    FRestoring = true;
     ResetControls();
     FCharacter->Reset();
     FCharacter->SetName(MakeDefaultName());
@@ -58,6 +59,8 @@ void TMain::ResetCharacter() {
         page->ShowText();
     FAbilitiesPage->Roll();
     FDefaultPage->FocusName();
+    FRestoring = false;
+    ClearUndo();
 }
 
 void TMain::UpdateTitle() {

@@ -36,6 +36,10 @@ public:
     // The class selected in ClassSelector; nullptr when the character has none.
     virtual TTrainedClass* SelectedClass() const = 0;
     virtual void UpdateAll() = 0;
+    // Called by a page before a user action changes the character, with the action's name as the
+    // Edit menu shows it ("Learn Power Attack"): the state before it can be gone back to. Typing
+    // into `typingField` stays one action until the focus leaves the field. Refreshes are no actions.
+    virtual void BeginAction(const QString& name, const QWidget* typingField = nullptr) = 0;
     virtual void UpdateTitle() = 0;
     virtual void FillClassSelector() = 0;
     virtual void SetStatus(const QString& text) = 0;
@@ -56,6 +60,9 @@ public:
 protected:
     ~IWizard() = default;
 };
+
+// The name of a page's action on a rules object, as the Edit menu shows it: "Learn Power Attack".
+QString ActionName(const char* verb, const TPrimalDNDObject& object);
 
 // One page of the notebook. Later work fills each page; the refresh hooks the main window calls
 // are declared on the page classes themselves, so the order of the refresh lives in one place.

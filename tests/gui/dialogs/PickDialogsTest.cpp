@@ -1,6 +1,8 @@
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "gui/common/IconList.h"
@@ -122,6 +124,23 @@ private slots:
     void anUnexpectedDialogIsRejectedAndNamed() {
         QVERIFY(!PickOne(nullptr, {"Dagger"}).has_value());
         QCOMPARE(Session().Dialogs.Unexpected, QStringList{"ParameterSelect"});
+    }
+    // A window the runner sizes itself is never narrower than its fields, even where the screen is
+    // too small for its wish (an explicit minimum no longer lets it shrink below them).
+    void theRunnerKeepsAWindowAsWideAsItsFields() {
+        QDialog dialog;
+        dialog.setMinimumSize(200, 100);
+        auto* field = new QLineEdit(&dialog);
+        const int wide = dialog.screen()->availableGeometry().width() * 9 / 10;
+        field->setMinimumWidth(wide);
+        (new QHBoxLayout(&dialog))->addWidget(field);
+        int shown = 0;
+        Session().Dialogs.Then<QDialog>([&](QDialog& running) {
+            shown = running.width();
+            running.close();
+        });
+        RunModal(dialog);
+        QVERIFY2(shown >= wide, qPrintable(QString("%1 < %2").arg(shown).arg(wide)));
     }
 };
 

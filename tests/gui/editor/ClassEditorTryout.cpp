@@ -18,10 +18,11 @@
 #include <iostream>
 
 #include "campaign/World.h"
-#include "campaign/editor/AffectEditor.h"
 #include "engine/Character.h"
 #include "engine/CharacterChecks.h"
 #include "gui/dialogs/ParameterSelect.h"
+#include "gui/editor/AffectEditor.h"
+#include "gui/editor/ClassAbilityEditor.h"
 #include "gui/editor/ClassEditor.h"
 #include "gui/editor/ClassToolWindow.h"
 #include "gui/editor/GridTyping.h"
@@ -95,17 +96,25 @@ void MakeClass(const TWorld& world, TBaseClass& cls) {
         Session().Dialogs.Then<TClassToolWindow>(EnterTable);
         editor.findChild<QPushButton*>("Button3")->click();
         auto* table = editor.findChild<QTreeWidget*>("ProgressionTable");
+        // A class ability at levels 1 and 5: the level's affect editor, "Add", the ability named.
+        for (const char* ability : {"Spellsong", "Elven Chorus"}) {
+            Session().Dialogs.Then<TAffectEditor>([](TAffectEditor& affects) {
+                affects.findChild<QPushButton*>("Button4")->click();
+                Shot(affects, "affect-editor-class-abilities");
+                affects.findChild<QPushButton*>("Button1")->click();
+            });
+            Session().Dialogs.Then<TClassAbilityEditor>([ability](TClassAbilityEditor& named) {
+                Type(named.findChild<QLineEdit*>("Edit1"), ability);
+                named.findChild<QPushButton*>("Button1")->click();
+            });
+        }
         for (int level : {1, 5}) {
             const QRect row = table->visualItemRect(table->topLevelItem(level - 1));
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
             QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row.center());
         }
-        if (!Session().Dialogs.Opened.contains("AffectEditor")) {
-            std::cout << "The affect editor opened no window: the class abilities added directly.\n";
-            AddClassAbility(cls.Levels(1))->SetName("Spellsong");
-            AddClassAbility(cls.Levels(5))->SetName("Elven Chorus");
-            table->itemActivated(table->topLevelItem(0), 0); // reload, as after the affect editor
-        }
+        std::cout << "Class abilities: " << table->topLevelItem(0)->text(5).toStdString() << " at 1, "
+                  << table->topLevelItem(4)->text(5).toStdString() << " at 5\n";
         Shot(editor, "class-editor-levels");
 
         pages->setCurrentIndex(2);

@@ -254,6 +254,12 @@ private slots:
         QTest::newRow("help") << "Help1"
                               << "Help"
                               << "F1";
+        QTest::newRow("undo") << "Undo1"
+                              << "Undo"
+                              << "Ctrl+Z";
+        QTest::newRow("redo") << "Redo1"
+                              << "Redo"
+                              << "Ctrl+Shift+Z";
         QTest::newRow("about") << "About1"
                                << "&About..."
                                << "";
@@ -280,6 +286,7 @@ private slots:
         QCOMPARE(seen,
                  QStringList({"&File: Select Campaign... | - | New Character | - | &Open... | &Save | Save "
                               "&As... | - | Generate Charactersheet... | - | &Exit",
+                              "Edit: Undo | Redo",
                               "Config: Character Preview Window | - | Customize Campaign... (DM only)",
                               "Tools: &Dice Roller...", "&Help: Help | - | &About..."}));
     }

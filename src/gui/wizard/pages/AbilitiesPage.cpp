@@ -158,8 +158,14 @@ void TAbilitiesPage::BuildUi() {
     column->addLayout(method);
     column->addLayout(body, 1);
 
-    connect(FRollSelector, &QComboBox::activated, this, [this] { RollSelectorChange(); });
-    connect(FRollButton, &QPushButton::clicked, this, &TAbilitiesPage::Roll);
+    connect(FRollSelector, &QComboBox::activated, this, [this] {
+        FWizard.BeginAction("Choose roll method");
+        RollSelectorChange();
+    });
+    connect(FRollButton, &QPushButton::clicked, this, [this] {
+        FWizard.BeginAction("Roll abilities");
+        Roll();
+    });
     connect(copy, &QPushButton::clicked, this, &TAbilitiesPage::CopyBtnClick);
     connect(FPasteBtn, &QPushButton::clicked, this, &TAbilitiesPage::PasteBtnClick);
 }
@@ -340,6 +346,7 @@ void TAbilitiesPage::AssignBtnClick(int ability) {
     FAssigned[ability] = value;
     FAssignShows[ability]->setText(QString::number(value));
     if (FAssignCount < AbilityCount) return;
+    FWizard.BeginAction("Roll abilities");
     // Each score fires a full refresh, which may deal the panel again: take the values first.
     const std::array<std::optional<int32_t>, AbilityCount> assigned = FAssigned;
     TAbilities& base = FWizard.Character().BaseValues.Abilities;
@@ -352,6 +359,7 @@ void TAbilitiesPage::AssignBtnClick(int ability) {
 
 void TAbilitiesPage::AdjusterClick(int ability, int value) {
     if (FWizard.Updating()) return;
+    FWizard.BeginAction(QString("Change ") + Abilities[ability].Name);
     FWizard.Character().BaseValues.Abilities.SetBase(ability, value);
 }
 
@@ -365,6 +373,7 @@ void TAbilitiesPage::CopyBtnClick() {
 
 void TAbilitiesPage::PasteBtnClick() {
     if (!FCopyScores) return;
+    FWizard.BeginAction("Paste ability scores");
     TAbilities& base = FWizard.Character().BaseValues.Abilities;
     FWizard.SetUpdating(true);
     for (int i = 0; i < AbilityCount; ++i)
@@ -374,6 +383,7 @@ void TAbilitiesPage::PasteBtnClick() {
 }
 
 void TAbilitiesPage::Button2Click() {
+    FWizard.BeginAction("Reset ability scores");
     TAbilities& base = FWizard.Character().BaseValues.Abilities;
     for (int i = 0; i < AbilityCount; ++i)
         base.SetBase(i, 8);
@@ -385,6 +395,7 @@ void TAbilitiesPage::Button2Click() {
 void TAbilitiesPage::BonusSet(int tag) {
     QComboBox* box = FBonusBoxes[tag - 1];
     if (box->currentIndex() < 0) return;
+    FWizard.BeginAction(QString("Choose level %1 bonus").arg(4 * tag));
     FWizard.Character().AbilityIncrease[static_cast<size_t>(tag)] = box->currentIndex() - 1;
     FWizard.UpdateAll();
 }

@@ -18,4 +18,8 @@ TAppearancePage::TAppearancePage(IWizard& wizard, QWidget* parent)
 
 std::string& TAppearancePage::Text() { return FWizard.Character().PersonalityTraits; }
 
-void TAppearancePage::SpeedButton3Click() { FMemo->appendPlainText(FromAnsi(RandomTrait())); }
+// A step of its own, apart from any typing before it.
+void TAppearancePage::SpeedButton3Click() {
+    FWizard.BeginAction("Add a random trait");
+    FMemo->appendPlainText(FromAnsi(RandomTrait()));
+}

@@ -48,6 +48,7 @@ void TClassPage::SelectableClassAbilitiesSelect(TClassAbility* ability) {
     TTrainedClass* selected = FWizard.SelectedClass();
     if (!ability || !selected || FLeft < 1) return;
     if (selected->ChosenAbilities.Contains(ability)) return;
+    FWizard.BeginAction(ActionName("Choose", *ability));
     selected->ChosenAbilities.Add(ability);
     UpdateClassAbilityPoints();
     FWizard.UpdateAll();
@@ -57,6 +58,7 @@ void TClassPage::SelectableClassAbilitiesSelect(TClassAbility* ability) {
 void TClassPage::ChosenClassAbilitiesSelect(TClassAbility* ability) {
     TTrainedClass* selected = FWizard.SelectedClass();
     if (!ability || !selected) return;
+    FWizard.BeginAction(ActionName("Drop", *ability));
     selected->ChosenAbilities.Remove(ability);
     UpdateClassAbilityPoints();
     // The choice changes the character's totals, so the other pages follow it.

@@ -198,7 +198,10 @@ void TDefaultPage::BuildUi() {
 
     connect(FName, &QLineEdit::textEdited, this, [this] { NameChange(); });
     connect(FRaceSelector, &QComboBox::activated, this, [this] { RaceSelectorChange(); });
-    connect(FAlignment, &QComboBox::activated, this, [this] { AlignmentChange(); });
+    connect(FAlignment, &QComboBox::activated, this, [this] {
+        FWizard.BeginAction("Choose alignment " + FAlignment->currentText());
+        AlignmentChange();
+    });
     connect(FGenderSelector, &QComboBox::activated, this, [this] { GenderSelectorChange(); });
     connect(nameDice, &QToolButton::clicked, this, &TDefaultPage::SpeedButton7Click);
     connect(raceDice, &QToolButton::clicked, this, &TDefaultPage::SpeedButton8Click);
@@ -216,7 +219,10 @@ void TDefaultPage::BuildUi() {
     FAvailableClasses->OnMouseMove = describe;
     FClasses->OnMouseMove = describe;
     FClasses->OnMax = [this](TDNDListBox*, TPrimalDNDObject* item, bool& atMax) { ClassesMax(item, atMax); };
-    FClasses->OnIncrease = [this](TDNDListBox*, TPrimalDNDObject*) { FWizard.UpdateAll(); };
+    FClasses->OnIncrease = [this](TDNDListBox*, TPrimalDNDObject* item) {
+        FWizard.BeginAction("Add " + FromAnsi(item->GetName()) + " level");
+        FWizard.UpdateAll();
+    };
     FClasses->AfterIncrease = [this](TDNDListBox*, TPrimalDNDObject*) { FWizard.UpdateAll(); };
     FClasses->OnDecrease = [this](TDNDListBox*, TPrimalDNDObject* item) { ClassesDecrease(item); };
     FClasses->AfterDecrease = [this](TDNDListBox*, TPrimalDNDObject*) { FWizard.UpdateAll(); };
@@ -228,6 +234,7 @@ void TDefaultPage::BuildUi() {
 // ---- Identity
 
 void TDefaultPage::NameChange() {
+    FWizard.BeginAction("Edit name", FName);
     FWizard.Character().SetName(ToAnsi(FName->text()));
     FWizard.UpdateTitle();
 }
@@ -236,6 +243,7 @@ void TDefaultPage::SpeedButton7Click() {
     const auto kind = static_cast<TNameKind>(std::clamp(FGenderSelector->currentIndex(), 0, 2));
     const std::optional<std::string> name = TRandomName::PickName(window(), kind);
     if (!name) return;
+    FWizard.BeginAction("Roll name");
     FWizard.Character().SetName(*name);
     FName->setText(FromAnsi(*name));
     FWizard.UpdateTitle();
@@ -264,6 +272,7 @@ void TDefaultPage::RaceSelectorChange() {
         FRaceSelector->setCurrentIndex(FRaceSelector->findData(ObjectData(character.Race)));
         return;
     }
+    FWizard.BeginAction(ActionName("Choose race", *race));
     character.SetRace(race);
     FWizard.UpdateAll();
 }
@@ -290,12 +299,14 @@ void TDefaultPage::AlignmentChange() {
 
 void TDefaultPage::SpeedButton9Click() {
     if (FAlignment->count() == 0) return;
+    FWizard.BeginAction("Roll alignment");
     FAlignment->setCurrentIndex(Random::Below(FAlignment->count()));
     AlignmentChange();
 }
 
 void TDefaultPage::GenderSelectorChange() {
     if (FGenderSelector->currentIndex() < 0) return;
+    FWizard.BeginAction("Choose gender " + FGenderSelector->currentText());
     FWizard.Character().Gender = FGenderSelector->currentIndex();
     FWizard.UpdateAll();
 }
@@ -336,6 +347,7 @@ void TDefaultPage::FocusName() {
 
 void TDefaultPage::AvailableClassesSelect(TBaseClass* baseClass) {
     if (!baseClass) return;
+    FWizard.BeginAction("Add " + FromAnsi(baseClass->GetName()) + " level");
     TCharacter& character = FWizard.Character();
     if (CheckClassLevel(character, *baseClass).Verdict != TCheckResult::TVerdict::Allowed) return;
     const bool taken = character.Classes.FindByBaseClass(baseClass) != nullptr;
@@ -371,6 +383,7 @@ void TDefaultPage::ClassesMax(TPrimalDNDObject* item, bool& atMax) {
 void TDefaultPage::ClassesDecrease(TPrimalDNDObject* item) {
     auto* trained = dynamic_cast<TTrainedClass*>(item);
     if (!trained) return;
+    FWizard.BeginAction("Remove " + FromAnsi(trained->GetName()) + " level");
     if (trained->Level != 1) {
         FWizard.UpdateAll();
         return;
@@ -413,6 +426,7 @@ void TDefaultPage::HpShowClick(int row, int column) {
     const QString info = FromAnsi(trained->GetName()) + QString(" (lvl %1, 1-%2 hp)").arg(level).arg(hitDie);
     const std::optional<int> edited = THpEdit::Edit(window(), value, hitDie, info);
     if (!edited) return;
+    FWizard.BeginAction("Edit hit points");
     character.SetLevelHitPoints(position + 1, *edited);
     FWizard.UpdateAll();
 }

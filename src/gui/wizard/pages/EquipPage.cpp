@@ -144,6 +144,7 @@ void TEquipPage::WeaponGroupSelectorChange() {
 
 void TEquipPage::CharInventory2Select(TDNDItem* item) {
     if (!item) return;
+    FWizard.BeginAction(ActionName("Equip", *item));
     if (item->IsWeapon()) {
         FPopupItem = item;
         MnuUnEquippedPopup();
@@ -172,6 +173,7 @@ void TEquipPage::Wieldinonehand2Click(int tag) {
     if (!item || !FWizard.Character().Inventory.Contains(item)) return;
     if (const std::string refusal = EquipRefusal(SelectedKit(), tag == 1 ? 2 : 1); !refusal.empty())
         return UserInterface().ShowMessage(refusal);
+    FWizard.BeginAction(ActionName("Equip", *item));
     item->SetWieldedTwoHanded(tag == 1);
     EquipWeapon(item);
 }
@@ -220,6 +222,7 @@ void TEquipPage::MnuEquippedPopup() {
 
 void TEquipPage::WieldinonehandClick() {
     if (!FPopupItem || !SelectedKit().Contains(FPopupItem)) return;
+    FWizard.BeginAction("Wield " + FromAnsi(FPopupItem->GetName()) + " in one hand");
     FPopupItem->SetWieldedTwoHanded(false);
     FWizard.UpdateAll();
     FCharEquippedWeapons->Invalidate();
@@ -229,6 +232,7 @@ void TEquipPage::WieldInTwoHandsClick() {
     if (!FPopupItem || !SelectedKit().Contains(FPopupItem)) return;
     if (const std::string refusal = TwoHandsRefusal(SelectedKit(), *FPopupItem); !refusal.empty())
         return UserInterface().ShowMessage(refusal);
+    FWizard.BeginAction("Wield " + FromAnsi(FPopupItem->GetName()) + " in two hands");
     FPopupItem->SetWieldedTwoHanded(true);
     FWizard.UpdateAll();
     FCharEquippedWeapons->Invalidate();
@@ -241,6 +245,7 @@ void TEquipPage::Remove1Click() {
 
 void TEquipPage::UnequipWeapon(TDNDItem* item) {
     TCharacter& character = FWizard.Character();
+    FWizard.BeginAction(ActionName("Unequip", *item));
     if (item == FPopupItem) FPopupItem = nullptr;
     if (IsUnarmedStrike(*item))
         SelectedKit().Remove(item);
@@ -256,6 +261,7 @@ void TEquipPage::CharEquippedGearSelect(TDNDItem* item) {
 
 void TEquipPage::UnequipGear(TDNDItem* item) {
     TCharacter& character = FWizard.Character();
+    FWizard.BeginAction(ActionName("Unequip", *item));
     if (IsUnarmedStrike(*item))
         character.EquippedGear.Remove(item);
     else

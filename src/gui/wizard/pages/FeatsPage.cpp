@@ -206,6 +206,7 @@ void TFeatsPage::AfterFeatChange(TDNDListBox* learned) {
 
 void TFeatsPage::FeatSelectorSelect(TBaseFeat* feat) {
     if (!feat) return ShowUnmetRequirement("");
+    FWizard.BeginAction(ActionName("Learn", *feat));
     TCharacter& character = FWizard.Character();
     const std::optional<std::string> parameter = CheckedParameter(
         [&](const std::optional<std::string>& p) { return CheckFeat(character, *feat, p, FSelectedClass); },
@@ -218,12 +219,14 @@ void TFeatsPage::FeatSelectorSelect(TBaseFeat* feat) {
 void TFeatsPage::LearnedFeatsSelect(int32_t index) {
     TFeatList& feats = FWizard.Character().Feats;
     if (index < 0 || index >= feats.Count()) return;
+    FWizard.BeginAction(ActionName("Forget", *feats[index]));
     delete feats[index];
     AfterFeatChange(FLearnedFeats);
 }
 
 void TFeatsPage::BonusFeatSelectorSelect(TBaseFeat* feat) {
     if (!feat) return ShowUnmetRequirement("");
+    FWizard.BeginAction(ActionName("Learn", *feat));
     const int32_t row = FBonusFeatSelector->SelectedIndex();
     UpdateFeatLists();
     // The click's row may no longer hold the feat after the refresh; its own entry's tag counts.
@@ -243,6 +246,7 @@ void TFeatsPage::BonusFeatSelectorSelect(TBaseFeat* feat) {
 void TFeatsPage::BonusFeatsLearnedSelect(int32_t index) {
     TTrainedClass* selected = FWizard.SelectedClass();
     if (!selected || index < 0 || index >= selected->BonusFeats.Count()) return;
+    FWizard.BeginAction(ActionName("Forget", *selected->BonusFeats[index]));
     delete selected->BonusFeats[index];
     AfterFeatChange(FBonusFeatsLearned);
 }

@@ -19,5 +19,6 @@ THistoryPage::THistoryPage(IWizard& wizard, QWidget* parent)
 std::string& THistoryPage::Text() { return FWizard.Character().History; }
 
 void THistoryPage::SpeedButton5Click() {
+    FWizard.BeginAction("Write a random history");
     FMemo->setPlainText(FromAnsi(THistory::ForCharacter(FWizard.Character()).Story()));
 }

@@ -64,11 +64,15 @@ TMagicPage::TMagicPage(IWizard& wizard, QWidget* parent) : TWizardPage(wizard, "
 }
 
 void TMagicPage::SpecializeSelectChange() {
+    FWizard.BeginAction("Specialise in " + FSpecializeSelect->currentText());
     FillProhibitedSchools();
     StoreSpecialization();
 }
 
-void TMagicPage::ProhibitedSelectChange() { StoreSpecialization(); }
+void TMagicPage::ProhibitedSelectChange() {
+    FWizard.BeginAction("Prohibit " + FProhibitedSelect->currentText());
+    StoreSpecialization();
+}
 
 void TMagicPage::FillProhibitedList() {
     if (FSpecializeSelect->currentText() != NoSchool) {
@@ -131,6 +135,7 @@ void TMagicPage::ShowDomains() {
 }
 
 void TMagicPage::DomainChange(QComboBox* box, std::string& domain) {
+    FWizard.BeginAction("Choose domain " + box->currentText());
     domain = ToAnsi(box->currentText());
     FWizard.UpdateAll();
 }

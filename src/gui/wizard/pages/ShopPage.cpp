@@ -195,6 +195,7 @@ void TShopPage::MnuBuyPopup() { FImprove->setEnabled(FItemMagical->currentIndex(
 
 void TShopPage::Buyitem1Click(int tag) {
     if (!FShopItem) return;
+    FWizard.BeginAction(ActionName("Buy", *FShopItem));
     if (tag == 1) return BuyImproved(*FShopItem);
     if (Buy(FWizard.Character(), *FShopItem, FilterOf(FItemType, FItemSize, FItemMagical),
             FBuyForFree->isChecked())
@@ -218,6 +219,7 @@ void TShopPage::BuyImproved(const TDNDItem& item) {
 }
 
 void TShopPage::CharInventorySelect(TDNDItem* item) {
+    if (item) FWizard.BeginAction(ActionName("Sell", *item));
     if (!item ||
         Sell(FWizard.Character(), *item, FBuyForFree->isChecked()).Verdict != TCheckResult::TVerdict::Allowed)
         return;
@@ -226,6 +228,7 @@ void TShopPage::CharInventorySelect(TDNDItem* item) {
 }
 
 void TShopPage::PlatinumDblClick(int tag) {
+    FWizard.BeginAction("Edit money");
     if (!TEditMoney::Edit(this, FWizard.Character().Money, tag)) return;
     ShowMoney();
 }

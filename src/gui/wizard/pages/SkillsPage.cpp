@@ -75,7 +75,11 @@ void TSkillsPage::BuildUi() {
         atMax = ClassPointsLeft() == 0 || character.SkillRanks(skill->BaseSkill, skill->SubSkill) >=
                                               character.MaxSkillRanks(skill->BaseSkill);
     };
+    FTrainedSkills->OnIncrease = [this](TDNDListBox*, TPrimalDNDObject* item) {
+        FWizard.BeginAction(ActionName("Raise", *item));
+    };
     FTrainedSkills->OnDecrease = [this](TDNDListBox*, TPrimalDNDObject* item) {
+        FWizard.BeginAction(ActionName("Lower", *item));
         if (item->GetValue() != 1.0) return;
         delete item;
         FWizard.UpdateAll();
@@ -167,6 +171,7 @@ void TSkillsPage::AvailableSkillsSelect(TBaseSkill* skill) {
         ShowUnmetRequirement("");
         return ShowUnmetRequirement("No skillpoints left");
     }
+    FWizard.BeginAction(ActionName("Train", *skill));
     TCharacter& character = FWizard.Character();
     if (skill->SubSkills.empty()) {
         character.TrainSkill(selected->BaseClass, skill, "");

@@ -57,6 +57,7 @@ void TSpeechPage::LanguageSelectorSelect(TLanguage* language) {
     }
     TCharacter& character = FWizard.Character();
     if (character.AutomaticLanguages.Contains(language)) return;
+    FWizard.BeginAction(ActionName("Learn", *language));
     character.LearnLanguage(language);
     UpdateLanguagePoints();
     FWizard.UpdateAll();
@@ -70,6 +71,7 @@ void TSpeechPage::LearnedLanguagesSelect(TLanguage* language) {
         ShowUnmetRequirement("");
         return ShowUnmetRequirement("Cannot remove default racial language(s).");
     }
+    FWizard.BeginAction(ActionName("Forget", *language));
     character.ForgetLanguage(language);
     UpdateLanguagePoints();
     FWizard.UpdateAll();

@@ -217,6 +217,7 @@ void TSpellsPage::AvailableSpellsSelect(TPrimalDNDObject* item) {
     if (!entry || !entry->BaseSpell || !K) return;
     if (CheckSpell(FWizard.Character(), K, *entry->BaseSpell).Verdict != TCheckResult::TVerdict::Allowed)
         return;
+    FWizard.BeginAction(ActionName("Learn", *entry->BaseSpell));
     LearnOfferedSpell(FWizard.Character(), *K, *entry);
     FWizard.UpdateAll();
     FTrainedSpells->Invalidate();
@@ -225,6 +226,7 @@ void TSpellsPage::AvailableSpellsSelect(TPrimalDNDObject* item) {
 void TSpellsPage::TrainedSpellsSelect(TPrimalDNDObject* item) {
     auto* spell = dynamic_cast<TTrainedSpell*>(item);
     if (!spell || !spell->OwnerList) return;
+    FWizard.BeginAction(ActionName("Forget", *spell));
     spell->OwnerList->Remove(spell);
     FWizard.UpdateAll();
     FTrainedSpells->Invalidate();

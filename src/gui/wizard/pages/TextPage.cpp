@@ -58,6 +58,7 @@ void TTextPage::Recolour() { FWizard.SetAttention(FPage, IsEmpty()); }
 
 // Typing recolours at once; no full refresh is needed.
 void TTextPage::TextChange() {
+    FWizard.BeginAction("Edit " + Caption().toLower(), FMemo);
     Text() = ToAnsi(FMemo->toPlainText().replace('\n', "\r\n"));
     Recolour();
 }

@@ -34,8 +34,7 @@ private slots:
     void init() {
         ResetGlobals();
         Start();
-        Answers.clear();
-        Session().Dialogs.Otherwise([this](QDialog& dialog) { Answer(dialog); });
+        AnswerDialogs();
     }
     void cleanup() { Stop(); }
 
@@ -242,6 +241,12 @@ private:
         const QString folder =
             FShots.isEmpty() ? QString::fromStdString(Session().Folder().string()) : FShots;
         const QString file = folder + "/" + who + ".vm5";
+        // With pictures wanted, every page of the finished character first.
+        if (!FShots.isEmpty())
+            for (int page = PageDefault; page < PageCount; ++page) {
+                Page(page);
+                Shot(who + "-page", page);
+            }
         QFile::remove(file);
         FDialogs.SetNextFileName(file);
         FMain->findChild<QAction*>("SaveAs1")->trigger();

@@ -15,6 +15,7 @@
 #include "gui/wizard/Wizard.h"
 #include "gui/wizard/pages/RowClicks.h"
 #include "gui/wizard/pages/SkillsPage.h"
+#include "support/gui/GuiSession.h"
 
 // Drives the main window's pages by object name as a user clicks them, and answers the pick and
 // custom skill dialogs from a script (install `Answer` as the dialog driver).
@@ -28,6 +29,12 @@ public:
     QStringList Offered;
     QString CustomSkillName;
     bool CustomOkEnabled = false;
+
+    // Every dialog from now on answered by `Answer`, with no answer queued yet.
+    void AnswerDialogs() {
+        Answers.clear();
+        Session().Dialogs.Otherwise([this](QDialog& dialog) { Answer(dialog); });
+    }
 
     void Answer(QDialog& dialog) {
         const QString answer = Answers.isEmpty() ? QString("<cancel>") : Answers.takeFirst();
