@@ -56,6 +56,34 @@ private:
     TUserInterface& FPrevious;
 };
 
+// Says nothing while it lives: messages go nowhere, questions are answered OK, and the hint panel is
+// put back as it was, its owner never told.
+class TQuietUserInterface : public TUserInterface {
+public:
+    TQuietUserInterface()
+        : FPrevious(UserInterface()), FPanel(HintPanel()), FSuppress(SuppressRequirementHint) {
+        SetUserInterface(this);
+        HintPanel().OnUpdate = nullptr;
+        SuppressRequirementHint = true;
+    }
+    ~TQuietUserInterface() override {
+        HintPanel() = FPanel;
+        SuppressRequirementHint = FSuppress;
+        SetUserInterface(&FPrevious);
+    }
+    TQuietUserInterface(const TQuietUserInterface&) = delete;
+    TQuietUserInterface& operator=(const TQuietUserInterface&) = delete;
+
+    void ShowMessage(const std::string&) override {}
+    bool AskOkCancel(const std::string&) override { return true; }
+    Answer AskYesNoCancel(const std::string&) override { return Answer::Yes; }
+
+private:
+    TUserInterface& FPrevious;
+    THintPanel FPanel;
+    bool FSuppress;
+};
+
 // The hint panel as the user sees it after a refusal.
 TCheckResult HintRefusal() {
     const THintPanel& panel = HintPanel();
@@ -210,6 +238,15 @@ TCheckResult CheckClassLevel(TCharacter& character, TBaseClass& baseClass) {
     }
     result.Shown = ui.Shown;
     return result;
+}
+
+bool CanTakeClassLevel(TCharacter& character, TBaseClass& baseClass) {
+    if (character.EffectiveLevel() >= MaxCharacterLevel) return false;
+    TQuietUserInterface quiet;
+    if (!baseClass.MeetsRequirements(character)) return false;
+    if (character.Classes.FindByBaseClass(&baseClass)) return true;
+    if (TPrestigeScript(character).Check(baseClass)) return false;
+    return !ImprovesSpellcasting(baseClass) || !SpellcastingClassNames(character).empty();
 }
 
 std::vector<std::string> ImprovedClassChoices(const TCharacter& character, const TBaseClass& baseClass) {

@@ -47,6 +47,12 @@ TCheckResult CheckRace(TCharacter& character, const TBaseRace& race);
 // maximum: only the class list's adjuster is (CheckRaiseClass).
 TCheckResult CheckClassLevel(TCharacter& character, TBaseClass& baseClass);
 
+// Whether CheckClassLevel would let a level of `baseClass` be added, asked without a word to the
+// user: for lists that show only what the character can take. The class requirement script's
+// refusals count, its questions count as answered OK; the hint panel and the installed user
+// interface are left exactly as they were.
+bool CanTakeClassLevel(TCharacter& character, TBaseClass& baseClass);
+
 // A class whose levels raise another class's caster level asks which class it improves.
 bool ImprovesSpellcasting(const TBaseClass& baseClass);
 // The character's classes that cast spells (spells per day at spell level 0 defined), in order.

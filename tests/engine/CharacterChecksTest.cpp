@@ -117,4 +117,39 @@ TEST_F(CharacterChecks, OnlySpellsTheClassIsOfferedCanBeLearned) {
     EXPECT_TRUE(ui.Questions.empty());
 }
 
+// The class list's "only what I can take" asks the class page's question without a word: each class
+// case of the shared table gets the verdict the click gets (a script's question counts as answered
+// OK), and the hint panel, the messages and the questions stay as they were.
+TEST_F(CharacterChecks, TakingAClassLevelIsAskedQuietly) {
+    int asked = 0;
+    for (const checkcases::TCase& k : checkcases::Cases()) {
+        if (k.Action != checkcases::TAction::Class) continue;
+        SCOPED_TRACE(k.Label);
+        TWorld w;
+        checkcases::BuildCampaign(w);
+        TCharacter character(w);
+        character.Reset();
+        for (int32_t i = 0; i < 6; ++i)
+            character.BaseValues.Abilities.SetBase(i, 12);
+        for (const auto& [name, build] : checkcases::Characters())
+            if (name == k.Character) build(w, character);
+        character.Recalculate();
+        HintCollector::Reset();
+        ShowUnmetRequirement("an earlier refusal");
+        int updates = 0;
+        HintPanel().OnUpdate = [&updates] { ++updates; };
+
+        EXPECT_EQ(CanTakeClassLevel(character, *w.FindClass(k.Name)), k.Allowed || k.Decline);
+        EXPECT_EQ(HintPanel().Text, "an earlier refusal");
+        EXPECT_TRUE(HintPanel().Visible);
+        EXPECT_EQ(updates, 0);
+        EXPECT_TRUE(ui.Messages.empty());
+        EXPECT_TRUE(ui.Questions.empty());
+        EXPECT_EQ(&UserInterface(), &ui);
+        HintPanel().OnUpdate = nullptr;
+        ++asked;
+    }
+    EXPECT_EQ(asked, 7);
+}
+
 } // namespace

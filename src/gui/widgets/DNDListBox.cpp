@@ -10,6 +10,8 @@
 
 #include "gui/common/AnsiText.h"
 #include "gui/common/IconList.h"
+#include "gui/widgets/DNDListAccessible.h"
+#include "gui/widgets/TextRecorder.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ void DrawFrame(QPainter& painter, const QRect& r, const QColor& colour, int thic
 } // namespace
 
 TDNDListBox::TDNDListBox(QWidget* parent) : QAbstractScrollArea(parent) {
+    InstallDNDListAccessibility();
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -70,11 +73,57 @@ void TDNDListBox::Attach(const void* list, CountFn count, ItemFn item, StampFn s
     Invalidate();
 }
 
-int32_t TDNDListBox::Count() const { return FList ? FCountOf(FList) : 0; }
+int32_t TDNDListBox::Count() const {
+    if (!FRowFilter) return ListCount();
+    SyncRows();
+    return static_cast<int32_t>(FRows.size());
+}
 
 TPrimalDNDObject* TDNDListBox::Item(int32_t index) const {
-    if (index < 0 || index >= Count()) return nullptr;
-    return FItemOf(FList, index);
+    const int32_t listIndex = ListIndex(index);
+    return listIndex < 0 ? nullptr : FItemOf(FList, listIndex);
+}
+
+int32_t TDNDListBox::ListIndex(int32_t row) const {
+    if (row < 0 || row >= Count()) return -1;
+    return FRowFilter ? FRows[row] : row;
+}
+
+int32_t TDNDListBox::RowOf(int32_t listIndex) const {
+    if (!FRowFilter) return listIndex >= 0 && listIndex < ListCount() ? listIndex : -1;
+    SyncRows();
+    const auto found = std::lower_bound(FRows.begin(), FRows.end(), listIndex);
+    return found != FRows.end() && *found == listIndex ? static_cast<int32_t>(found - FRows.begin()) : -1;
+}
+
+void TDNDListBox::SetRowFilter(TRowFilter filter) {
+    const int32_t focused = ListIndex(ItemIndex());
+    FRowFilter = std::move(filter);
+    Refilter(focused);
+}
+
+// The focus row follows its object, or goes when the object is no longer shown.
+void TDNDListBox::Refilter(int32_t focused) {
+    FilterRows();
+    if (FItemIndex >= 0) FItemIndex = RowOf(focused);
+    SyncScrollBar();
+    viewport()->update();
+    emit RowsChanged();
+}
+
+// A list changed behind the list box's back (no Invalidate yet) is filtered again when next read.
+void TDNDListBox::SyncRows() const {
+    if (FList && FStampOf(FList) != FRowsStamp) FilterRows();
+}
+
+void TDNDListBox::FilterRows() const {
+    FRows.clear();
+    FRowsStamp = FList ? FStampOf(FList) : 0;
+    if (!FRowFilter || !FList) return;
+    const int32_t count = FCountOf(FList);
+    FRows.reserve(count);
+    for (int32_t i = 0; i < count; ++i)
+        if (FRowFilter(*FItemOf(FList, i))) FRows.push_back(i);
 }
 
 // --- properties ---------------------------------------------------------------------------------
@@ -138,8 +187,11 @@ void TDNDListBox::SetItemIndex(int32_t index) {
 QString TDNDListBox::FormatNumber(double value) { return QString::number(value, 'g', 4); }
 
 void TDNDListBox::Invalidate() {
+    // The filter's verdicts may have changed with the list's objects (availability, say).
+    if (FRowFilter) return Refilter(ListIndex(ItemIndex()));
     SyncScrollBar();
     viewport()->update();
+    emit RowsChanged();
 }
 
 // --- geometry -----------------------------------------------------------------------------------
@@ -268,12 +320,29 @@ void TDNDListBox::PaintRow(QPainter& painter, int32_t row, int32_t index) {
     }
 
     if (OnPaint) {
-        FPaintIndex = index;
         painter.save();
         painter.setPen(Qt::black);
-        OnPaint(this, FShowNumberColumn ? NumberRect(row) : TextRect(row), item);
+        PaintAnnotations(painter, row, index);
         painter.restore();
     }
+}
+
+void TDNDListBox::PaintAnnotations(QPainter& painter, int32_t row, int32_t index) {
+    QPainter* const canvas = FCanvass;
+    const int32_t paintIndex = FPaintIndex;
+    FCanvass = &painter;
+    FPaintIndex = ListIndex(index);
+    OnPaint(this, FShowNumberColumn ? NumberRect(row) : TextRect(row), Item(index));
+    FCanvass = canvas;
+    FPaintIndex = paintIndex;
+}
+
+QStringList TDNDListBox::Annotations(int32_t row) {
+    if (!OnPaint || !Item(row)) return {};
+    return RecordTexts(viewport(), [this, row](QPainter& painter) {
+        painter.setFont(font());
+        PaintAnnotations(painter, 0, row);
+    });
 }
 
 void TDNDListBox::PaintButtons(QPainter& painter, int32_t row, bool hasObject) {
@@ -373,8 +442,19 @@ void TDNDListBox::Click(const QPoint& pos) {
 }
 
 void TDNDListBox::Select(int32_t index) {
-    FSelectedIndex = index;
+    FSelectedIndex = ListIndex(index);
+    NotifyRowSelected(this, index);
     OnSelect(this, Item(index));
+}
+
+void TDNDListBox::PressRow(int32_t row) {
+    if (!Item(row)) return;
+    MoveItemIndex(row);
+    if (OnSelect) Select(row);
+}
+
+void TDNDListBox::AdjustRow(int32_t row, bool up) {
+    if (FShowButtons && Item(row)) Adjust(row, up);
 }
 
 // The events run around the change: OnIncrease and OnDecrease before it, the After events after
@@ -448,6 +528,7 @@ void TDNDListBox::MoveItemIndex(int32_t index) {
         UpdateRow(old);
         UpdateRow(index);
     }
+    if (hasFocus() && old != index) NotifyRowFocus(this, index);
 }
 
 void TDNDListBox::JumpToLetter(const QString& text) {
@@ -517,6 +598,7 @@ void TDNDListBox::keyPressEvent(QKeyEvent* event) {
 void TDNDListBox::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    if (ItemIndex() >= 0) NotifyRowFocus(this, ItemIndex());
 }
 
 void TDNDListBox::focusOutEvent(QFocusEvent* event) {

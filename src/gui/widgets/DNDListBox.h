@@ -2,10 +2,12 @@
 
 #include <QAbstractScrollArea>
 #include <QRect>
+#include <QStringList>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "persistence/DNDList.h"
 #include "persistence/DNDObject.h"
@@ -29,6 +31,8 @@ using TMouseMoveDNDEvent =
     std::function<void(TDNDListBox* Sender, TShiftState Shift, int32_t X, int32_t Y, TPrimalDNDObject* Item)>;
 // A row was drawn; draw annotations on Sender->Canvass() inside R.
 using TDNDOnPaint = std::function<void(TDNDListBox* Sender, const QRect& R, TPrimalDNDObject* Item)>;
+// Whether an object of the attached list gets a row (see SetRowFilter).
+using TRowFilter = std::function<bool(TPrimalDNDObject& Item)>;
 
 // The list control for rules objects: one object per 32-pixel row with an optional icon, its name,
 // an optional number column and an optional pair of adjuster buttons (up, down) per row. It shows
@@ -42,6 +46,10 @@ using TDNDOnPaint = std::function<void(TDNDListBox* Sender, const QRect& R, TPri
 // The list is not watched: after changing the contents of the attached list, call Invalidate()
 // (or update()) so the rows and the scroll range follow. The attached list must outlive the
 // attachment: attach nullptr or another list before destroying it.
+//
+// A row filter hides objects without touching the list: rows, Count(), Item(), TopIndex() and
+// ItemIndex() then count the objects shown, while SelectedIndex() and PaintIndex() stay indexes of
+// the attached list, as the owners use them to look up the list's entries.
 //
 // Mouse: a press on a row calls OnSelect; a press on an up button runs OnMax, OnIncrease, the
 // object's Increase and AfterIncrease; on a down button OnDecrease, Decrease and AfterDecrease.
@@ -72,10 +80,21 @@ public:
     void SetList(std::nullptr_t) { Attach(nullptr, nullptr, nullptr, nullptr); }
     // The attached list's identity, nullptr when none.
     const void* List() const { return FList; }
-    // Objects of the attached list, read live from it (0 when none).
+    // Rows shown: the attached list's objects the row filter lets through (0 when none).
     int32_t Count() const;
-    // The object at index, nullptr outside 0..Count()-1.
+    // The object in row `index`, nullptr outside 0..Count()-1.
     TPrimalDNDObject* Item(int32_t index) const;
+    // Objects of the attached list, read live from it, shown or not.
+    int32_t ListCount() const { return FList ? FCountOf(FList) : 0; }
+    // The attached list's index of the object in row `row` (-1 outside the rows), and back.
+    int32_t ListIndex(int32_t row) const;
+    int32_t RowOf(int32_t listIndex) const;
+
+    // Hides the objects `filter` refuses (nullptr shows them all). The filter is asked again after
+    // Invalidate() and whenever the list has changed; the focus row stays on its object while it is
+    // shown.
+    void SetRowFilter(TRowFilter filter);
+    bool HasRowFilter() const { return static_cast<bool>(FRowFilter); }
 
     // --- properties ---------------------------------------------------------------------------
     bool ShowNumberColumn() const { return FShowNumberColumn; }
@@ -110,9 +129,9 @@ public:
     void SetTopIndex(int32_t index);
     // Object count minus visible rows, never below 0: the scroll bar's maximum.
     int32_t MaxScroll() const;
-    // Index of the object last reported by OnSelect (-1 before the first).
+    // The attached list's index of the object last reported by OnSelect (-1 before the first).
     int32_t SelectedIndex() const { return FSelectedIndex; }
-    // Index of the object being painted while OnPaint runs.
+    // The attached list's index of the object being painted while OnPaint runs.
     int32_t PaintIndex() const { return FPaintIndex; }
     // The keyboard's focus row (-1 for none); a click on a row moves it there.
     int32_t ItemIndex() const;
@@ -136,11 +155,23 @@ public:
     // Repaint after the attached list's contents changed.
     void Invalidate();
 
+    // What a click on row `row`'s name does (OnSelect), and what its up (`up`) or down button does.
+    // For the keyboard and for assistive tools.
+    void PressRow(int32_t row);
+    void AdjustRow(int32_t row, bool up);
+    // The texts OnPaint draws on row `row` beside the name, in the order drawn ("Level 2", "Ench"):
+    // what a screen reader reads as the row's annotation.
+    QStringList Annotations(int32_t row);
+
     // The number column's text: general format, four significant digits (1 -> "1", 2.5 -> "2.5").
     static QString FormatNumber(double value);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    // The rows may have changed: another list, a new filter, or Invalidate().
+    void RowsChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -184,6 +215,10 @@ private:
     void MoveItemIndex(int32_t index);
     void JumpToLetter(const QString& text);
     void UpdateRow(int32_t index);
+    void SyncRows() const;
+    void FilterRows() const;
+    void Refilter(int32_t focused);
+    void PaintAnnotations(QPainter& painter, int32_t row, int32_t index);
 
     const void* FList = nullptr;
     CountFn FCountOf = nullptr;
@@ -202,4 +237,9 @@ private:
     int32_t FPaintIndex = -1;
     int32_t FItemIndex = -1;
     int32_t FHovered = -1;
+
+    TRowFilter FRowFilter;
+    // With a row filter: the list index of each row, and the list's stamp when they were chosen.
+    mutable std::vector<int32_t> FRows;
+    mutable uint64_t FRowsStamp = 0;
 };

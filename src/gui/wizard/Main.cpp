@@ -15,6 +15,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "campaign/World.h"
 #include "engine/Character.h"
@@ -24,9 +25,11 @@
 #include "gui/common/CodePageGuard.h"
 #include "gui/common/Hint.h"
 #include "gui/common/IconList.h"
+#include "gui/common/TabOrder.h"
 #include "gui/common/WindowFrame.h"
 #include "gui/editor/EditedCampaign.h"
 #include "gui/output/Preview.h"
+#include "gui/widgets/ListFilter.h"
 #include "gui/wizard/pages/AbilitiesPage.h"
 #include "gui/wizard/pages/AppearancePage.h"
 #include "gui/wizard/pages/ClassPage.h"
@@ -72,8 +75,13 @@ TMain::TMain(TWorld& world, QWidget* parent)
     ProgramIcons();
     BuildUi();
     PagesPageChanged(PageDefault); // the notebook starts on page 0 without a change signal
-    resize(size().expandedTo(QSize(DefaultWidth, DefaultHeight) + QSize(0, menuBar()->sizeHint().height())));
-    if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    resize(FirstSize());
+    if (QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize framed = FramedSize(*this);
+        move(room.left() + std::max(0, (room.width() - framed.width()) / 2),
+             room.top() + std::max(0, (room.height() - framed.height()) / 2));
+    }
 
     FWorld.OnLoaded = [this](TWorld& w) {
         SetStatus(FromAnsi(w.StatusText()));
@@ -172,10 +180,13 @@ void TMain::BuildUi() {
     FFeatsPage->SetClassAbilityLists(FClassPage->SelectableClassAbilities(),
                                      FClassPage->ChosenClassAbilities(), FClassPage->FreeClassAbilityList());
     FMagicPage->OnSpellFiltersChanged = [this] { FSpellsPage->RefillFilters(); };
-    for (QWidget* page : std::initializer_list<QWidget*>{
-             FDefaultPage, FAbilitiesPage, FClassPage, FSkillsPage, FFeatsPage, FSpeechPage, FShopPage,
-             FEquipPage, FMagicPage, FSpellsPage, FTextPages[0], FTextPages[1], FTextPages[2], FFinishedPage})
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{FDefaultPage, FAbilitiesPage, FClassPage, FSkillsPage, FFeatsPage,
+                                         FSpeechPage, FShopPage, FEquipPage, FMagicPage, FSpellsPage,
+                                         FTextPages[0], FTextPages[1], FTextPages[2], FFinishedPage}) {
         FPages->addWidget(page);
+        SetReadingTabOrder(page);
+    }
     middle->addWidget(FPages, 1);
     column->addLayout(middle, 1);
 
@@ -236,6 +247,23 @@ void TMain::BuildUi() {
     connect(FPages, &QStackedWidget::currentChanged, this, &TMain::PagesPageChanged);
 
     setMinimumSize(minimumSizeHint().expandedTo(QSize(DefaultWidth, DefaultHeight)));
+    // Ctrl+F: into the filter above the page's long list.
+    auto* find = new QAction(this);
+    find->setObjectName("FindInPage");
+    find->setShortcut(QKeySequence::Find);
+    addAction(find);
+    connect(find, &QAction::triggered, this, [this] { TListFilter::FocusFirstIn(FPages->currentWidget()); });
+    // Ctrl+Page Down and Up: the next and previous page, as Next and Prev do. The pages' own
+    // accelerators share their letters with the menus (F for File and Feats), so these are the
+    // keyboard's sure way through the pages.
+    for (auto [name, key, next] : {std::tuple{"NextPage", QKeySequence(Qt::CTRL | Qt::Key_PageDown), true},
+                                   std::tuple{"PrevPage", QKeySequence(Qt::CTRL | Qt::Key_PageUp), false}}) {
+        auto* turn = new QAction(this);
+        turn->setObjectName(name);
+        turn->setShortcut(key);
+        addAction(turn);
+        connect(turn, &QAction::triggered, this, next ? &TMain::NextBtnClick : &TMain::PrevBtnClick);
+    }
     // A control's hint is also what a screen reader says about it.
     for (QWidget* widget : findChildren<QWidget*>())
         if (!widget->toolTip().isEmpty() && widget->accessibleDescription().isEmpty())
@@ -323,6 +351,24 @@ QWidget* TMain::BuildNavigation() {
 
 // ---- Settings and start-up
 
+// A remembered size, else about four fifths of the screen's height, as wide as the smallest window
+// is in proportion; never below the smallest window, never beyond the screen.
+QSize TMain::FirstSize() const {
+    const QSize least = minimumSize();
+    const QScreen* shown = screen();
+    const QSize frame = FramedSize(*this) - size();
+    const QSize room = shown ? shown->availableGeometry().size() - frame : least;
+    QSettings settings("Vessmark3e");
+    QSize first = least;
+    if (settings.contains("MainWidth") && settings.contains("MainHeight")) {
+        first = QSize(settings.value("MainWidth").toInt(), settings.value("MainHeight").toInt());
+    } else if (shown) {
+        const int height = shown->availableGeometry().height() * 4 / 5 - frame.height();
+        first = QSize(height * DefaultWidth / DefaultHeight, height);
+    }
+    return first.expandedTo(least).boundedTo(room);
+}
+
 void TMain::LoadSettings() {
     QSettings settings("Vessmark3e");
     FWorld.FileName = settings.value("lastcampaign").toString().toStdString();
@@ -348,6 +394,9 @@ void TMain::SaveSettings() {
     settings.setValue("CharPreview", FShowCharacterPreview->isChecked());
     settings.setValue("CharPreviewX", FPreviewLeft);
     settings.setValue("CharPreviewY", FPreviewTop);
+    const QSize kept = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+    settings.setValue("MainWidth", kept.width());
+    settings.setValue("MainHeight", kept.height());
     settings.sync();
 }
 

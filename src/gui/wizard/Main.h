@@ -115,6 +115,7 @@ private:
     QWidget* BuildNavigation();
     void PagesPageChanged(int page);
     void LoadSettings();
+    QSize FirstSize() const;
     void SaveSettings();
     void LoadStartupCampaign();
     // Writes the character; on failure says why and returns false.

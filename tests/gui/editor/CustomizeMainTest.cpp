@@ -105,10 +105,7 @@ private slots:
                 !FWorld->FindFeat("Alertness"));
         QCOMPARE(QString::fromStdString(Character().Race->GetName()), QString("Human"));
 
-        Page(PageDefault);
-        auto* classes = Find<TDNDListBox>("Classes");
-        classes->SetItemIndex(0);
-        QTest::keyClick(classes, Qt::Key_Plus);
+        RaiseClass();
         QCOMPARE(Character().CharacterLevel(), 2);
         Page(PageFeats);
         QVERIFY(Names("LearnedFeats").contains("Alertness"));

@@ -6,6 +6,7 @@
 #include "gui/common/AnsiText.h"
 #include "gui/common/IconList.h"
 #include "gui/widgets/DNDListBox.h"
+#include "gui/widgets/RowAnnotation.h"
 #include "gui/widgets/SampleLists.h"
 #include "gui/widgets/WidgetsTestSupport.h"
 #include "model/Classes.h"
@@ -500,6 +501,52 @@ private slots:
             QCOMPARE(call.r, expected);
             QCOMPARE(Pixel(image, call.r.topRight() + QPoint(-1, 1)), QColor(Qt::blue));
         }
+    }
+
+    // Rows hide what the filter refuses; clicks and paints still name the objects by their index in
+    // the list, the focus row follows its object, and the texts painted beside a name are readable.
+    void aRowFilterHidesRowsAndIndexesStayTheLists() {
+        TDNDListBox* box = Box("Classes");
+        box->SetShowButtons(false);
+        TSampleList list;
+        for (int i = 0; i < 10; ++i)
+            list.Add("Row " + std::to_string(i), i);
+        box->SetList(&list.List);
+        box->SetItemIndex(5);
+        box->SetRowFilter([](TPrimalDNDObject& item) { return int(item.GetValue()) % 2 == 1; });
+        QCOMPARE(box->Count(), 5);
+        QCOMPARE(box->ListCount(), 10);
+        QCOMPARE(box->Item(0), list.List[1]);
+        QCOMPARE(box->ListIndex(2), 5);
+        QCOMPARE(box->RowOf(5), 2);
+        QCOMPARE(box->RowOf(4), -1);
+        QCOMPARE(box->ItemIndex(), 2);
+
+        std::vector<int32_t> painted;
+        box->OnPaint = [&painted](TDNDListBox* sender, const QRect& r, TPrimalDNDObject*) {
+            painted.push_back(sender->PaintIndex());
+            PaintRowAnnotation(sender, r, QString("Level %1").arg(sender->PaintIndex()), 3, false);
+            PaintRowAnnotation(sender, r, "Ench", 3, false, true);
+        };
+        Grab(box);
+        QCOMPARE(painted, (std::vector<int32_t>{1, 3, 5, 7, 9}));
+        QCOMPARE(box->Annotations(1), (QStringList{"Level 3", "Ench"}));
+        TPrimalDNDObject* selected = nullptr;
+        box->OnSelect = [&selected](TDNDListBox*, TPrimalDNDObject* item) { selected = item; };
+        Click(box, RowPoint(box, 1));
+        QCOMPARE(selected, list.List[3]);
+        QCOMPARE(box->SelectedIndex(), 3);
+
+        // An object added without a word shows once the list is read again.
+        list.Add("Row 11", 11);
+        QCOMPARE(box->Count(), 6);
+        // The focus row goes with its object, and goes when the object is hidden.
+        box->SetItemIndex(2);
+        box->SetRowFilter(nullptr);
+        QCOMPARE(box->ItemIndex(), 5);
+        box->SetRowFilter([](TPrimalDNDObject& item) { return int(item.GetValue()) < 3; });
+        QCOMPARE(box->ItemIndex(), -1);
+        QCOMPARE(box->Count(), 3);
     }
 
     // The rules lists attach as they are, owning lists of trained objects included.

@@ -1,11 +1,14 @@
+#include <QApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QtTest>
 #include <memory>
 
 #include "campaign/World.h"
+#include "engine/Character.h"
 #include "gui/common/WindowFrame.h"
 #include "gui/output/Preview.h"
+#include "gui/widgets/DNDListBox.h"
 #include "gui/wizard/Main.h"
 #include "support/Campaign.h"
 #include "support/gui/GuiSession.h"
@@ -48,6 +51,34 @@ private slots:
         if (room.width() - main.width() >= 2 * placed.width() ||
             room.height() - main.height() >= 2 * placed.height())
             QVERIFY(!placed.intersects(main));
+    }
+
+    // The window opens at four fifths of the screen's height, whole on the screen and never below
+    // its smallest size; a window that high shows a dozen feats. A remembered size wins.
+    void theMainWindowUsesTheScreen() {
+        StartMainWindow(FWorld, FMain);
+        const QRect room = FMain->screen()->availableGeometry();
+        const QSize framed = FramedSize(*FMain);
+        const QSize frame = framed - FMain->size();
+        QVERIFY(FMain->width() >= FMain->minimumWidth() && FMain->height() >= FMain->minimumHeight());
+        QVERIFY(framed.width() <= room.width() && framed.height() <= room.height());
+        QVERIFY(room.contains(QRect(FMain->pos(), framed)));
+        // About: the frame is estimated before the window is shown.
+        if (room.height() * 4 / 5 - frame.height() >= FMain->minimumHeight())
+            QVERIFY2(framed.height() <= room.height() * 4 / 5 + 1 && framed.height() >= room.height() * 3 / 4,
+                     qPrintable(QString("%1 of %2").arg(framed.height()).arg(room.height())));
+        FMain->SelectPage(PageFeats);
+        QApplication::processEvents();
+        if (framed.height() >= 700)
+            QVERIFY(FMain->findChild<TDNDListBox*>("FeatSelector")->VisibleRows() >= 12);
+
+        FMain->resize(FMain->minimumWidth() + 30, FMain->minimumHeight() + 20);
+        const QSize kept = FMain->size();
+        FMain->Character().Modified = false;
+        FMain->close(); // closing keeps the size
+        StopMainWindow(FWorld, FMain);
+        StartMainWindow(FWorld, FMain);
+        QCOMPARE(FMain->size(), kept);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "gui/wizard/pages/DefaultPage.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -27,6 +28,7 @@
 #include "gui/tools/RandomName.h"
 #include "gui/widgets/DNDListBox.h"
 #include "gui/widgets/DiceButton.h"
+#include "gui/widgets/ListFilter.h"
 #include "gui/widgets/RowAnnotation.h"
 #include "model/Classes.h"
 #include "model/Races.h"
@@ -149,7 +151,11 @@ void TDefaultPage::BuildUi() {
     availableHead->addStretch();
     availableHead->addWidget(classDice);
     available->addLayout(availableHead);
-    available->addWidget(FAvailableClasses, 1);
+    TListFilter* classFilter = nullptr;
+    available->addWidget(TListFilter::Wrap(FAvailableClasses, &classFilter), 1);
+    classFilter->SetTakeable([this](TPrimalDNDObject& item) {
+        return CanTakeClassLevel(FWizard.Character(), static_cast<TBaseClass&>(item));
+    });
     auto* taken = new QVBoxLayout;
     auto* takenHead = new QHBoxLayout;
     takenHead->addWidget(BuddyLabel("Classes", FClasses, this));
@@ -173,9 +179,20 @@ void TDefaultPage::BuildUi() {
     column->addLayout(hpHead);
     column->addWidget(FHpShow);
 
-    QWidget* const order[] = {FName,         nameDice,        FRaceSelector, raceDice,          FAlignment,
-                              alignmentDice, FGenderSelector, genderDice,    FAvailableClasses, classDice,
-                              FClasses,      FHpShow};
+    QWidget* const order[] = {FName,
+                              nameDice,
+                              FRaceSelector,
+                              raceDice,
+                              FAlignment,
+                              alignmentDice,
+                              FGenderSelector,
+                              genderDice,
+                              classDice,
+                              classFilter->Field(),
+                              classFilter->OnlyTakeable(),
+                              FAvailableClasses,
+                              FClasses,
+                              FHpShow};
     for (size_t k = 1; k < std::size(order); ++k)
         setTabOrder(order[k - 1], order[k]);
 
@@ -315,6 +332,7 @@ void TDefaultPage::ShowCharacter() {
         if (index >= 0) FRaceSelector->setCurrentIndex(index);
     }
     FClasses->Invalidate();
+    FAvailableClasses->Invalidate(); // what the character can take follows what it has
 }
 
 void TDefaultPage::ShowLevelNumber() {

@@ -11,6 +11,7 @@
 #include "gui/common/Hint.h"
 #include "gui/dialogs/ParameterSelect.h"
 #include "gui/widgets/DNDListBox.h"
+#include "gui/widgets/ListFilter.h"
 #include "gui/wizard/pages/PageLists.h"
 #include "model/Classes.h"
 #include "model/Feats.h"
@@ -59,14 +60,22 @@ void TFeatsPage::BuildUi() {
     FFPBonusFeats->setObjectName("FPBonusFeats");
     SetHint(FFPBonusFeats, "Bonus feats that may be selected");
 
+    // Greyed rows are the feats the character cannot take now; "only what I can take" hides them.
+    const auto takeable = [](TPrimalDNDObject& item) { return !item.Unavailable; };
+    TListFilter* featFilter = nullptr;
+    TListFilter* bonusFilter = nullptr;
     auto* grid = FGrid = new QGridLayout(this);
     grid->addWidget(MakeListLabel(this, "Available Feats", FFeatSelector), 0, 0);
     grid->addWidget(FFPFeats, 0, 1, Qt::AlignRight);
-    grid->addWidget(FFeatSelector, 1, 0, 1, 2);
+    FFeatSelectorBox = TListFilter::Wrap(FFeatSelector, &featFilter);
+    grid->addWidget(FFeatSelectorBox, 1, 0, 1, 2);
     FBonusFeatsLabel = MakeListLabel(this, "Bonus Feats", FBonusFeatSelector);
     grid->addWidget(FBonusFeatsLabel, 2, 0);
     grid->addWidget(FFPBonusFeats, 2, 1, Qt::AlignRight);
-    grid->addWidget(FBonusFeatSelector, 3, 0, 3, 2);
+    FBonusFeatSelectorBox = TListFilter::Wrap(FBonusFeatSelector, &bonusFilter);
+    grid->addWidget(FBonusFeatSelectorBox, 3, 0, 3, 2);
+    featFilter->SetTakeable(takeable);
+    bonusFilter->SetTakeable(takeable);
     grid->addWidget(MakeListLabel(this, "Feats Learned", FLearnedFeats), 0, 2);
     grid->addWidget(FLearnedFeats, 1, 2);
     FBonusFeatsLearnedLabel = MakeListLabel(this, "Bonus Feats Learned", FBonusFeatsLearned);
@@ -160,7 +169,7 @@ void TFeatsPage::UpdateFeatLists() {
         list->Invalidate();
     const bool bonus = !character.SelectableBonusFeats.IsEmpty();
     for (QWidget* widget :
-         {static_cast<QWidget*>(FBonusFeatSelector), static_cast<QWidget*>(FBonusFeatsLearned),
+         {static_cast<QWidget*>(FBonusFeatSelectorBox), static_cast<QWidget*>(FBonusFeatsLearned),
           static_cast<QWidget*>(FBonusFeatsLabel), static_cast<QWidget*>(FBonusFeatsLearnedLabel),
           static_cast<QWidget*>(FFPBonusFeats)})
         widget->setVisible(bonus);
@@ -173,12 +182,18 @@ void TFeatsPage::UpdateFeatLists() {
 void TFeatsPage::ShowBonusLists(bool bonus) {
     const int rows = bonus ? 1 : 5;
     int row, column, rowSpan, columnSpan;
-    FGrid->getItemPosition(FGrid->indexOf(FFeatSelector), &row, &column, &rowSpan, &columnSpan);
+    FGrid->getItemPosition(FGrid->indexOf(FFeatSelectorBox), &row, &column, &rowSpan, &columnSpan);
     if (rowSpan == rows) return; // every refresh comes here; the layout changes only with the lists
-    FGrid->removeWidget(FFeatSelector);
-    FGrid->addWidget(FFeatSelector, 1, 0, rows, 2);
+    FGrid->removeWidget(FFeatSelectorBox);
+    FGrid->addWidget(FFeatSelectorBox, 1, 0, rows, 2);
     FGrid->setRowStretch(3, bonus ? 1 : 0);
-    FFeatSelector->setMinimumHeight(bonus ? 130 : 322);
+    // Beside the bonus lists, the general feats (the longer list, under its filter) get half the
+    // room the window adds.
+    FGrid->setRowStretch(1, bonus ? 2 : 1);
+    // Alone, the feat list and its filter together are as high as the column beside them.
+    const int filter =
+        FFeatSelectorBox->layout()->itemAt(0)->sizeHint().height() + FFeatSelectorBox->layout()->spacing();
+    FFeatSelector->setMinimumHeight(bonus ? 130 : 322 - filter);
     FLearnedFeats->setMinimumHeight(bonus ? 130 : 180);
 }
 

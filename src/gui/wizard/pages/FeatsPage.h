@@ -50,6 +50,9 @@ private:
     QLabel* FBonusFeatsLearnedLabel = nullptr;
     class QGridLayout* FGrid = nullptr;
     TDNDListBox* FFeatSelector = nullptr;
+    // The feat selectors with their filters above them.
+    QWidget* FFeatSelectorBox = nullptr;
+    QWidget* FBonusFeatSelectorBox = nullptr;
     TDNDListBox* FLearnedFeats = nullptr;
     TDNDListBox* FFreeFeats = nullptr;
     TDNDListBox* FBonusFeatSelector = nullptr;

@@ -21,6 +21,7 @@
 #include "gui/dialogs/EditMoney.h"
 #include "gui/tools/Labratory.h"
 #include "gui/widgets/DNDListBox.h"
+#include "gui/widgets/ListFilter.h"
 #include "gui/wizard/pages/ItemPaint.h"
 #include "gui/wizard/pages/PageLists.h"
 #include "model/Items.h"
@@ -115,7 +116,7 @@ void TShopPage::BuildUi() {
 
     auto* left = new QVBoxLayout;
     left->addWidget(Labelled("Items for sale:", FAvailableItems, this));
-    left->addWidget(FAvailableItems, 1);
+    left->addWidget(TListFilter::Wrap(FAvailableItems), 1);
     auto* right = new QVBoxLayout;
     right->addWidget(Labelled("Inventory:", FCharInventory, this));
     right->addWidget(FCharInventory, 1);

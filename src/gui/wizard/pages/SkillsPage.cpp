@@ -14,6 +14,7 @@
 #include "gui/dialogs/CustomSkill.h"
 #include "gui/dialogs/ParameterSelect.h"
 #include "gui/widgets/DNDListBox.h"
+#include "gui/widgets/ListFilter.h"
 #include "gui/wizard/pages/PageLists.h"
 #include "model/Classes.h"
 #include "model/Hint.h"
@@ -53,7 +54,7 @@ void TSkillsPage::BuildUi() {
     auto* grid = new QGridLayout(this);
     grid->addWidget(MakeListLabel(this, "Available Skills", FAvailableSkills), 0, 0);
     grid->addWidget(FCrossClass, 0, 1);
-    grid->addWidget(FAvailableSkills, 1, 0, 3, 2);
+    grid->addWidget(TListFilter::Wrap(FAvailableSkills), 1, 0, 3, 2);
     grid->addWidget(MakeListLabel(this, "Skill Ranks - Class", FTrainedSkills), 0, 2);
     grid->addWidget(FClassSP, 0, 3, Qt::AlignRight);
     grid->addWidget(FTrainedSkills, 1, 2, 1, 2);

@@ -6,6 +6,7 @@
 #include "engine/Character.h"
 #include "gui/common/Hint.h"
 #include "gui/widgets/DNDListBox.h"
+#include "gui/widgets/ListFilter.h"
 #include "gui/wizard/pages/PageLists.h"
 #include "model/Hint.h"
 #include "model/Languages.h"
@@ -23,7 +24,7 @@ TSpeechPage::TSpeechPage(IWizard& wizard, QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->addWidget(MakeListLabel(this, "Available Languages", FLanguageSelector), 0, 0);
     grid->addWidget(FLPLanguages, 0, 1, Qt::AlignRight);
-    grid->addWidget(FLanguageSelector, 1, 0, 1, 2);
+    grid->addWidget(TListFilter::Wrap(FLanguageSelector), 1, 0, 1, 2);
     grid->addWidget(MakeListLabel(this, "Languages Learned", FLearnedLanguages), 0, 2);
     grid->addWidget(FLearnedLanguages, 1, 2);
     grid->setColumnStretch(0, 1);

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -14,6 +15,7 @@
 #include "gui/common/AnsiText.h"
 #include "gui/common/Hint.h"
 #include "gui/widgets/DNDListBox.h"
+#include "gui/widgets/ListFilter.h"
 #include "gui/widgets/RowAnnotation.h"
 #include "gui/wizard/pages/PageLists.h"
 #include "model/Arithmetic.h"
@@ -90,7 +92,8 @@ void TSpellsPage::BuildUi() {
     grid->addWidget(known, 0, 0);
     grid->addWidget(available, 0, 1);
     grid->addWidget(FTrainedSpells, 1, 0);
-    grid->addWidget(FAvailableSpells, 1, 1);
+    TListFilter* filter = nullptr;
+    grid->addWidget(TListFilter::Wrap(FAvailableSpells, &filter), 1, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
@@ -111,7 +114,8 @@ void TSpellsPage::BuildUi() {
     setTabOrder(FSpellSchoolSelector, FDomainSelector);
     setTabOrder(FDomainSelector, FSpellLevelSelector);
     setTabOrder(FSpellLevelSelector, FTrainedSpells);
-    setTabOrder(FTrainedSpells, FAvailableSpells);
+    setTabOrder(FTrainedSpells, filter->Field());
+    setTabOrder(filter->Field(), FAvailableSpells);
     setTabOrder(FAvailableSpells, FSpellInfoGrid);
 
     FAvailableSpells->OnSelect = [this](TDNDListBox*, TPrimalDNDObject* item) {

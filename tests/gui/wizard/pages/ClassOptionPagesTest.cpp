@@ -347,9 +347,12 @@ private slots:
         QCOMPARE(Find<TDNDListBox>("FeatSelector")->Count(), 0);
         QCOMPARE(Find<TDNDListBox>("BonusFeatSelector")->Count(), 0);
         QVERIFY(!Find<TDNDListBox>("BonusFeatSelector")->isVisible());
-        const QRect selector = Find<TDNDListBox>("FeatSelector")->geometry();
-        QVERIFY(selector.height() >= 322);
-        QCOMPARE(selector.bottom(), Find<TDNDListBox>("FreeFeats")->geometry().bottom());
+        auto* selector = Find<TDNDListBox>("FeatSelector");
+        // The feat list sits in a box under its filter: the two take the height, compared where the
+        // window has them.
+        QVERIFY(selector->parentWidget()->height() >= 322);
+        const auto bottom = [](QWidget* w) { return w->mapTo(w->window(), QPoint(0, w->height() - 1)).y(); };
+        QCOMPARE(bottom(selector), bottom(Find<TDNDListBox>("FreeFeats")));
     }
 
     // ---- Speech

@@ -76,6 +76,13 @@ protected:
     }
     void ClickRow(const char* list, const QString& name) { ::ClickRow(Find<TDNDListBox>(list), name); }
     QStringList Names(const char* list) { return RowNames(Find<TDNDListBox>(list)); }
+    // One level more of the class in row `row` of the base page's class list, by its + key.
+    void RaiseClass(int row = 0) {
+        Page(PageDefault);
+        auto* classes = Find<TDNDListBox>("Classes");
+        classes->SetItemIndex(row);
+        QTest::keyClick(classes, Qt::Key_Plus);
+    }
     void Choose(const char* name, const QString& text) {
         auto* box = Find<QComboBox>(name);
         const int index = box->findText(text);
