@@ -23,6 +23,7 @@
 #include "gui/editor/EditedCampaign.h"
 #include "gui/editor/EditorOpeners.h"
 #include "gui/widgets/DNDListBox.h"
+#include "gui/widgets/ListFilter.h"
 #include "model/Classes.h"
 #include "model/Domains.h"
 #include "model/Feats.h"
@@ -249,7 +250,8 @@ QWidget* TCustomize::BuildListPage(const TEditorPage& editorPage) {
 
     auto* column = new QVBoxLayout(page);
     if (kind == TObjectKind::Item) column->addWidget(BuildItemFilters());
-    column->addWidget(list, 1);
+    // The campaign's lists are long: the same filter as the wizard's lists.
+    column->addWidget(TListFilter::Wrap(list), 1);
     column->addLayout(buttons);
 
     connect(newButton, &QPushButton::clicked, this, [this, kind] { NewClick(kind); });

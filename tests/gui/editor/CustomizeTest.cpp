@@ -206,6 +206,29 @@ private slots:
         QCOMPARE(captions[0], captions[1]);
     }
 
+    // Every list page has the wizard's list filter; typing narrows the list, which still opens
+    // the editor of the row clicked, and the campaign's list stays whole.
+    void everyListPageFilters() {
+        Open();
+        for (const char* name : {"ClassList", "RaceList", "Skills", "Feats", "Spells", "Domains", "Languages",
+                                 "WeaponListBox", "ItemListBox"})
+            QVERIFY2(Child<QLineEdit>(*FWindow, QString(name) + "Filter"), name);
+        Child<QTabWidget>(*FWindow, "PageControl1")->setCurrentIndex(4);
+        auto* feats = Child<TDNDListBox>(*FWindow, "Feats");
+        const int all = feats->Count();
+        QTest::keyClicks(Child<QLineEdit>(*FWindow, "FeatsFilter"), "cleave");
+        QCOMPARE(RowNames(feats), (QStringList{"Cleave", "Great Cleave"}));
+        QCOMPARE(Child<QLabel>(*FWindow, "FeatsFilterCount")->text(), QString("2 of %1").arg(all));
+        QCOMPARE(FWorld->Feats.Count(), all);
+        QString caption;
+        Session().Dialogs.Then<TFeatEditor>([&](TFeatEditor& editor) {
+            caption = editor.windowTitle();
+            editor.close();
+        });
+        ClickRow(feats, 0);
+        QCOMPARE(caption, QString("Cleave - Vessmark 3.5e"));
+    }
+
     void newFeatOpensTheFeatEditorOnTheSameFeatUntilRenamed() {
         Open();
         Child<QTabWidget>(*FWindow, "PageControl1")->setCurrentIndex(4);
