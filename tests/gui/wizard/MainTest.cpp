@@ -175,6 +175,27 @@ private slots:
                                            << QStringList{"argument \"extra\""} << false;
         QTest::newRow("help") << QStringList{"vessmark", "--help"} << "" << QStringList{} << true;
     }
+    // A character or campaign named after "nosplash", or alone; a second file is not opened.
+    void startFile_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("ignored");
+        QTest::newRow("character") << QStringList{"vessmark", "hero.vm5"} << "hero.vm5" << QStringList{};
+        QTest::newRow("nosplash, campaign")
+            << QStringList{"vessmark", "nosplash", "/c/Realm.VW3"} << "/c/Realm.VW3" << QStringList{};
+        QTest::newRow("second file") << QStringList{"vessmark", "a.vm5", "b.vw3"} << "a.vm5"
+                                     << QStringList{"argument \"b.vw3\""};
+        QTest::newRow("not a character") << QStringList{"vessmark", "nosplash", "notes.txt"} << ""
+                                         << QStringList{"argument \"notes.txt\""};
+    }
+    void startFile() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QFETCH(QStringList, ignored);
+        const TStartOptions options = ReadStartOptions(arguments);
+        QCOMPARE(options.File.value_or(QString()), file);
+        QCOMPARE(options.Ignored, ignored);
+    }
     void startOptions() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, campaignDir);
