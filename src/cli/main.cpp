@@ -172,6 +172,13 @@ int CharacterSheet(const TSheetOptions& o) {
     if (output.empty()) {
         const std::string name = SheetFileName(character);
         output = name.empty() ? fs::path(o.File).stem().string() + ".html" : name;
+        // An installed program keeps the user's sheets in his charactersheets folder; one run from
+        // its own folder writes into the current folder.
+        if (const TFolderLayout folders = Folders(); folders.PerUser) {
+            std::error_code ignored;
+            fs::create_directories(folders.CharacterSheets, ignored);
+            output = folders.CharacterSheets / output;
+        }
     }
     try {
         // The stream's atomic save: the old sheet stays whole when writing fails.
@@ -298,6 +305,19 @@ int Guarded(const std::string& file, int failure, const std::function<int()>& co
     }
     return failure;
 }
+
+// A campaign named by its file name alone, and not in the current folder, is looked for as the
+// program looks for campaigns: the user's first, then the shipped ones.
+std::string CampaignArgument(const std::string& file) {
+    std::error_code ec;
+    if (file.empty() || fs::path(file).has_parent_path() || fs::exists(file, ec)) return file;
+    const fs::path found = FindCampaign(file);
+    return fs::exists(found, ec) ? found.string() : file;
+}
+
+constexpr const char* CampaignDirHelp =
+    "Folder of the campaign files (default: ~/.local/share/vessmark/campaigns, then the shipped ones; "
+    "run from its build folder: campaigns beside the program)";
 } // namespace
 
 int main(int argc, char** argv) {
@@ -311,7 +331,10 @@ int main(int argc, char** argv) {
         campaign->add_subcommand("info", "Campaign name, author, contact, object counts, resource groups");
     std::string campaignFile;
     bool campaignJson = false;
-    info->add_option("FILE", campaignFile, "Campaign world file (.vw3)")->required();
+    info->add_option(
+            "FILE", campaignFile,
+            "Campaign world file (.vw3); a bare file name is also looked for in the campaign folders")
+        ->required();
     info->add_flag("--json", campaignJson, "Print one JSON object");
     std::string infoFeat;
     CLI::Option* infoFeatOption =
@@ -320,7 +343,11 @@ int main(int argc, char** argv) {
     CLI::App* exportCommand =
         campaign->add_subcommand("export", "Write the campaign as a folder of JSON files, one per list");
     std::string exportFile, exportFolder;
-    exportCommand->add_option("FILE", exportFile, "Campaign world file (.vw3)")->required();
+    exportCommand
+        ->add_option(
+            "FILE", exportFile,
+            "Campaign world file (.vw3); a bare file name is also looked for in the campaign folders")
+        ->required();
     exportCommand->add_option("DIR", exportFolder, "Folder for the JSON files (made when missing)")
         ->required();
     CLI::App* importCommand = campaign->add_subcommand(
@@ -340,8 +367,7 @@ int main(int argc, char** argv) {
     std::string characterFile, campaignDir;
     bool characterJson = false;
     show->add_option("FILE", characterFile, "Character file (.vm5)")->required();
-    show->add_option("--campaign-dir", campaignDir,
-                     "Folder of the campaign files (default: campaigns beside the program)");
+    show->add_option("--campaign-dir", campaignDir, CampaignDirHelp);
     show->add_flag("--json", characterJson, "Print one JSON object");
 
     CLI::App* check = character->add_subcommand(
@@ -383,20 +409,19 @@ int main(int argc, char** argv) {
         {editingOption, {featOption, bonusFeatOption, spellOption}},
         {declineOption, {classOption, spellOption}},
     };
-    check->add_option("--campaign-dir", checkOptions.CampaignDir,
-                      "Folder of the campaign files (default: campaigns beside the program)");
+    check->add_option("--campaign-dir", checkOptions.CampaignDir, CampaignDirHelp);
 
     CLI::App* sheet = character->add_subcommand(
         "sheet", "Write the character's HTML character sheet; prints the file written");
     TSheetOptions sheetOptions;
     sheet->add_option("FILE", sheetOptions.File, "Character file (.vm5)")->required();
     sheet->add_option("-o,--output", sheetOptions.Output,
-                      "The sheet to write (default: the character's name + \".html\" in the current folder)");
+                      "The sheet to write (default: the character's name + \".html\" in the current folder; "
+                      "installed, in ~/Documents/Vessmark/charactersheets)");
     sheet->add_option("--templates", sheetOptions.Templates,
-                      "Folder of the sheet set: sheet.ini and its .htm templates (default: templates/generic "
-                      "beside the program)");
-    sheet->add_option("--campaign-dir", sheetOptions.CampaignDir,
-                      "Folder of the campaign files (default: campaigns beside the program)");
+                      "Folder of the sheet set: sheet.ini and its .htm templates (default: the shipped "
+                      "templates/generic)");
+    sheet->add_option("--campaign-dir", sheetOptions.CampaignDir, CampaignDirHelp);
 
     try {
         app.parse(argc, argv);
@@ -404,6 +429,8 @@ int main(int argc, char** argv) {
         // Help and version end well; every other parse failure is a usage error.
         return app.exit(e) == 0 ? 0 : 2;
     }
+    campaignFile = CampaignArgument(campaignFile);
+    exportFile = CampaignArgument(exportFile);
     if (info->parsed())
         return Guarded(campaignFile, 1, [&] {
             return CampaignInfo(campaignFile, campaignJson,

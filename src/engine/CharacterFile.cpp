@@ -25,7 +25,7 @@ std::string Trim(const std::string& s) {
 
 // Field 2: where the character's campaign is expected.
 std::filesystem::path ExpectedCampaign(const std::string& campaignFile) {
-    return CampaignsFolder() / FileNamePart(campaignFile);
+    return FindCampaign(FileNamePart(campaignFile));
 }
 
 // Reads field 2 into `campaignFile` and says where that campaign must be; when it is not there,

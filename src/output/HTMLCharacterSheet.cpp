@@ -568,7 +568,7 @@ std::string MakeCharacterSheet(TCharacter& character, const fs::path& templateFo
     return THTMLCharacterSheet(character, templateFolder).Generate(progress);
 }
 
-fs::path SheetTemplateFolder() { return ProgramFolder() / "templates" / "generic"; }
+fs::path SheetTemplateFolder() { return SharedDataFolder() / "templates" / "generic"; }
 
 std::string SheetRefusal(const TCharacter& character) {
     if (!character.Race) return "Please select a race first";

@@ -10,7 +10,7 @@
 TFileDialogRequest CampaignFileRequest(bool save) {
     TFileDialogRequest request;
     request.Save = save;
-    request.Folder = QString::fromStdString(CampaignsFolder().string());
+    request.Folder = QString::fromStdString((save ? CampaignsFolder() : CampaignChooserFolder()).string());
     request.Filter = "Vessmark Campaign World(*.vw3)";
     request.DefaultSuffix = "vw3";
     return request;

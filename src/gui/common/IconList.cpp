@@ -86,7 +86,7 @@ int TIconList::IndexOf(const QString& name) const {
 const TIconList& ProgramIcons() {
     static const TIconList icons = [] {
         TIconList list;
-        list.LoadFromFolder(ProgramFolder() / "icons");
+        list.LoadFromFolder(SharedDataFolder() / "icons");
         return list;
     }();
     return icons;

@@ -53,7 +53,7 @@ void SaveCharacterSheet(QWidget* owner, TCharacter& character) {
 
     TFileDialogRequest request;
     request.Save = true;
-    request.Folder = QString::fromStdString((ProgramFolder() / "charactersheets").string());
+    request.Folder = QString::fromStdString(CharacterSheetsFolder().string());
     request.Filter = "HTML file(*.html)";
     request.DefaultSuffix = "html";
     request.Proposed = QString::fromStdString(SheetFileName(character));

@@ -29,7 +29,7 @@ QLabel* LinkLabel(QWidget* parent, const QString& name, const QString& text, con
 }
 
 QString Attribution() {
-    QFile file(QString::fromStdString((ProgramFolder() / "icons" / "ATTRIBUTION.md").string()));
+    QFile file(QString::fromStdString((SharedDataFolder() / "icons" / "ATTRIBUTION.md").string()));
     if (!file.open(QIODevice::ReadOnly)) return "Icons: Game Icons (https://game-icons.net), CC BY 3.0.";
     return QString::fromUtf8(file.readAll());
 }
@@ -62,7 +62,7 @@ TAbout::TAbout(QWidget* owner) : QDialog(owner, Qt::Dialog) {
     titles->addWidget(about);
     titles->addWidget(LinkLabel(
         this, "HelpLink", "Manual",
-        QUrl::fromLocalFile(QString::fromStdString((ProgramFolder() / "help" / "index.html").string()))));
+        QUrl::fromLocalFile(QString::fromStdString((SharedDataFolder() / "help" / "index.html").string()))));
     top->addWidget(picture, 0, Qt::AlignTop);
     top->addLayout(titles, 1);
     box->addLayout(top);

@@ -401,20 +401,20 @@ void TMain::SaveSettings() {
 }
 
 void TMain::LoadStartupCampaign() {
-    const std::filesystem::path program = ProgramFolder();
-    for (const char* folder : {"campaigns", "characters", "charactersheets"}) {
-        std::error_code ignored;
-        std::filesystem::create_directories(program / folder, ignored);
-    }
-    // The last campaign as stored (a full path), then by its file name in the campaigns folder
-    // (the program folder may have moved), then the default campaign.
+    CreateUserFolders();
+    // The last campaign as stored (a full path), then by its file name in the campaign folders
+    // (the program folder may have moved), then the default campaign; the user's campaigns are
+    // searched before the shipped ones.
     const std::string last = FWorld.FileName;
+    const std::vector<std::filesystem::path> folders = Folders().CampaignFolders;
     std::vector<std::filesystem::path> candidates;
     if (!last.empty()) {
         candidates.push_back(last);
-        candidates.push_back(CampaignsFolder() / FileNamePart(last));
+        for (const std::filesystem::path& folder : folders)
+            candidates.push_back(folder / FileNamePart(last));
     }
-    candidates.push_back(CampaignsFolder() / "corerules.vw3");
+    for (const std::filesystem::path& folder : folders)
+        candidates.push_back(folder / "corerules.vw3");
     bool found = false;
     std::vector<std::filesystem::path> tried;
     for (const std::filesystem::path& candidate : candidates) {

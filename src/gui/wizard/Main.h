@@ -81,6 +81,10 @@ public:
     void ClearUndo();
     QUndoStack* UndoStack() const { return FUndoStack; }
 
+    // What the two commands do once a file is chosen (also for a file named on the command line).
+    void OpenCharacterFile(const QString& file);
+    void OpenCampaignFile(const QString& file);
+
     // Page flow.
     void SelectPage(int page);
     void PrevBtnClick();

@@ -46,9 +46,13 @@ void TMain::Panel2Click() {
     const std::optional<QString> file = FileDialogs().OpenFileName(this, CampaignFileRequest(false));
     if (!file) return;
     if (!UserInterface().AskWarningOkCancel(CampaignLoadQuestion)) return;
+    OpenCampaignFile(*file);
+}
+
+void TMain::OpenCampaignFile(const QString& file) {
     THourglass hourglass;
     // A campaign that fails to load leaves the campaign and the character as they were.
-    if (!LoadCampaignFile(FWorld, ToPath(*file))) return;
+    if (!LoadCampaignFile(FWorld, ToPath(file))) return;
     CampaignLoaded();
 }
 
@@ -70,18 +74,21 @@ void TMain::NewCharacter1Click() {
 
 void TMain::LoadCharacter1Click() {
     TFileDialogRequest request;
-    request.Folder = PathText(ProgramFolder() / "characters");
+    request.Folder = PathText(CharactersFolder());
     request.Filter = CharacterFilter;
     request.DefaultSuffix = "vm5";
     const std::optional<QString> file = FileDialogs().OpenFileName(this, request);
-    if (!file) return;
+    if (file) OpenCharacterFile(*file);
+}
+
+void TMain::OpenCharacterFile(const QString& file) {
     THourglass hourglass;
     // Read first: a file that fails leaves the open character and campaign as they were.
     FUpdating = true;
-    const TLoadResult result = LoadCharacter(*FCharacter, ToPath(*file));
+    const TLoadResult result = LoadCharacter(*FCharacter, ToPath(file));
     FUpdating = false;
     if (!result.Loaded) {
-        UserInterface().ShowMessage("Cannot load the character " + file->toStdString() + ": " +
+        UserInterface().ShowMessage("Cannot load the character " + file.toStdString() + ": " +
                                     result.Message);
         return;
     }
@@ -101,7 +108,7 @@ void TMain::LoadCharacter1Click() {
     FSpellsPage->UpdateSpellsPage();
     FMagicPage->ShowDomains();
     FMagicPage->ShowSpecialization();
-    FFileName = *file;
+    FFileName = file;
     UpdateAll();
     FAbilitiesPage->HideAssignPanels();
     FRestoring = false;
@@ -134,7 +141,7 @@ void TMain::SaveAs1Click() {
     FCharacter->CampaignFile = campaign.empty() ? std::string() : (ProgramFolder() / campaign).string();
     TFileDialogRequest request;
     request.Save = true;
-    request.Folder = PathText(ProgramFolder() / "characters");
+    request.Folder = PathText(CharactersFolder());
     request.Filter = CharacterFilter;
     request.DefaultSuffix = "vm5";
     FSaveCancelled = false;
@@ -281,7 +288,7 @@ void TMain::Customize1Click() {
 void TMain::DiceRoller1Click() { TDiceRolls::Open(this); }
 
 void TMain::Help1Click() {
-    const std::filesystem::path manual = ProgramFolder() / "help" / "index.html";
+    const std::filesystem::path manual = SharedDataFolder() / "help" / "index.html";
     std::error_code ec;
     if (!std::filesystem::exists(manual, ec) ||
         !QDesktopServices::openUrl(QUrl::fromLocalFile(PathText(manual))))

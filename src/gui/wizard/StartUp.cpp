@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <cstdio>
 
 #include "campaign/World.h"
@@ -25,6 +27,8 @@ TStartOptions ReadStartOptions(const QStringList& arguments) {
         "folder");
     parser.addOption(campaignDir);
     parser.addPositionalArgument("nosplash", "Start without the splash window.", "[nosplash]");
+    parser.addPositionalArgument("file", "Open this character (.vm5) or load this campaign (.vw3).",
+                                 "[file]");
     TStartOptions options;
     if (!parser.parse(arguments)) {
         for (const QString& name : parser.unknownOptionNames())
@@ -36,9 +40,14 @@ TStartOptions ReadStartOptions(const QStringList& arguments) {
     options.Version = parser.isSet(version);
     if (parser.isSet(campaignDir)) options.CampaignDir = parser.value(campaignDir);
     const QStringList positional = parser.positionalArguments();
-    for (qsizetype i = 0; i < positional.size(); ++i)
-        if (i > 0 || positional[i] != "nosplash")
+    for (qsizetype i = 0; i < positional.size(); ++i) {
+        if (i == 0 && positional[i] == "nosplash") continue;
+        const QString suffix = QFileInfo(positional[i]).suffix().toLower();
+        if (!options.File && (suffix == "vm5" || suffix == "vw3"))
+            options.File = positional[i];
+        else
             options.Ignored << QString("argument \"%1\"").arg(positional[i]);
+    }
     options.HelpText = parser.helpText();
     return options;
 }
@@ -62,6 +71,10 @@ int RunProgram(int argc, char* argv[]) {
     for (const QString& ignored : options.Ignored)
         std::fprintf(stderr, "vessmark: ignored: %s\n", qPrintable(ignored));
     if (options.CampaignDir) SetCampaignsFolder(options.CampaignDir->toStdString());
+    // Installed, the user's characters, sheets and campaigns live in his own folders.
+    SetUserLocations(
+        TUserLocations{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
+                       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()});
 
     if (TSplash::Wanted(QApplication::arguments())) TSplash::Run(VESSMARK_VERSION);
 
@@ -73,6 +86,13 @@ int RunProgram(int argc, char* argv[]) {
         TMain main(world);
         TLoading loading(&main);
         main.show();
+        if (options.File) {
+            const QString file = QFileInfo(*options.File).absoluteFilePath();
+            if (QFileInfo(file).suffix().toLower() == "vw3")
+                main.OpenCampaignFile(file);
+            else
+                main.OpenCharacterFile(file);
+        }
         result = app.exec();
     }
     SetUserInterface(nullptr);

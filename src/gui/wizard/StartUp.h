@@ -10,6 +10,8 @@ struct TStartOptions {
     bool Help = false;
     bool Version = false;
     std::optional<QString> CampaignDir;
+    // A character (.vm5) to open or a campaign (.vw3) to load once the window is up.
+    std::optional<QString> File;
     QStringList Ignored;
     // The text --help prints.
     QString HelpText;

@@ -162,28 +162,41 @@ private slots:
         QTest::addColumn<QString>("campaignDir");
         QTest::addColumn<QStringList>("ignored");
         QTest::addColumn<bool>("help");
-        QTest::newRow("nosplash") << QStringList{"vessmark", "nosplash"} << "" << QStringList{} << false;
+        QTest::addColumn<QString>("file");
+        QTest::newRow("nosplash") << QStringList{"vessmark", "nosplash"} << "" << QStringList{} << false
+                                  << "";
         QTest::newRow("single dash is not a bundle of letters")
             << QStringList{"vessmark", "-nosplash"} << "" << QStringList{"unknown option \"nosplash\""}
-            << false;
+            << false << "";
         QTest::newRow("unknown option") << QStringList{"vessmark", "nosplash", "--foo"} << ""
-                                        << QStringList{"unknown option \"foo\""} << false;
+                                        << QStringList{"unknown option \"foo\""} << false << "";
         QTest::newRow("unknown option beside a known one")
             << QStringList{"vessmark", "--foo", "--campaign-dir", "/c"} << "/c"
-            << QStringList{"unknown option \"foo\""} << false;
+            << QStringList{"unknown option \"foo\""} << false << "";
         QTest::newRow("a second argument") << QStringList{"vessmark", "nosplash", "extra"} << ""
-                                           << QStringList{"argument \"extra\""} << false;
-        QTest::newRow("help") << QStringList{"vessmark", "--help"} << "" << QStringList{} << true;
+                                           << QStringList{"argument \"extra\""} << false << "";
+        QTest::newRow("help") << QStringList{"vessmark", "--help"} << "" << QStringList{} << true << "";
+        // A character or campaign, alone or after "nosplash"; a second file is not opened.
+        QTest::newRow("character") << QStringList{"vessmark", "hero.vm5"} << "" << QStringList{} << false
+                                   << "hero.vm5";
+        QTest::newRow("nosplash, campaign") << QStringList{"vessmark", "nosplash", "/c/Realm.VW3"} << ""
+                                            << QStringList{} << false << "/c/Realm.VW3";
+        QTest::newRow("second file") << QStringList{"vessmark", "a.vm5", "b.vw3"} << ""
+                                     << QStringList{"argument \"b.vw3\""} << false << "a.vm5";
+        QTest::newRow("not a character or campaign") << QStringList{"vessmark", "nosplash", "notes.txt"} << ""
+                                                     << QStringList{"argument \"notes.txt\""} << false << "";
     }
     void startOptions() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, campaignDir);
         QFETCH(QStringList, ignored);
         QFETCH(bool, help);
+        QFETCH(QString, file);
         const TStartOptions options = ReadStartOptions(arguments);
         QCOMPARE(options.CampaignDir.value_or(QString()), campaignDir);
         QCOMPARE(options.Ignored, ignored);
         QCOMPARE(options.Help, help);
+        QCOMPARE(options.File.value_or(QString()), file);
         QVERIFY(options.HelpText.contains("--campaign-dir"));
     }
 
