@@ -87,7 +87,7 @@ private:
     // A caption with its buddy, and the stacking mark when the values of `control` add up.
     QLayout* Caption(QWidget* parent, const QString& text, QWidget* buddy, const std::string& control);
     // A list box with its caption and its "&Add" and "&Remove" buttons, laid into `grid` at `column`.
-    struct TListSpec {
+    struct TListControls {
         const char* Caption;
         const char* Name;
         const char* AddButton;
@@ -99,10 +99,10 @@ private:
         QPushButton* Add;
         QPushButton* Remove;
     };
-    TListBlock ListBlock(QWidget* parent, QGridLayout* grid, int column, const TListSpec& spec);
+    TListBlock ListBlock(QWidget* parent, QGridLayout* grid, int column, const TListControls& controls);
     // The same for a list of the object (`member`) that Add fills from the campaign's list.
     template <class List, class CampaignList>
-    TListBlock ObjectList(QWidget* parent, QGridLayout* grid, int column, const TListSpec& spec,
+    TListBlock ObjectList(QWidget* parent, QGridLayout* grid, int column, const TListControls& controls,
                           List TAffected::*member, CampaignList TWorld::*campaign);
     void WireSkills(const TListBlock& block);
     // The numbers of a feat list: "lvl 3" or "group 2" at the right of an entry, and "Set Group...".

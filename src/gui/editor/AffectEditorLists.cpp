@@ -53,19 +53,19 @@ QWidget* Page(QWidget* parent, const char* name) {
 } // namespace
 
 TAffectEditor::TListBlock TAffectEditor::ListBlock(QWidget* parent, QGridLayout* grid, int column,
-                                                   const TListSpec& spec) {
+                                                   const TListControls& controls) {
     auto* box = new TDNDListBox(parent);
-    box->setObjectName(spec.Name);
+    box->setObjectName(controls.Name);
     box->SetShowNumberColumn(false);
     box->SetShowButtons(false);
-    SetHint(box, spec.Hint);
-    TListBlock block{box, Button(parent, spec.AddButton, "&Add"),
-                     Button(parent, spec.RemoveButton, "&Remove")};
+    SetHint(box, controls.Hint);
+    TListBlock block{box, Button(parent, controls.AddButton, "&Add"),
+                     Button(parent, controls.RemoveButton, "&Remove")};
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(block.Add);
     buttons->addWidget(block.Remove);
     buttons->addStretch();
-    grid->addLayout(Caption(parent, spec.Caption, box, spec.Name), 0, column);
+    grid->addLayout(Caption(parent, controls.Caption, box, controls.Name), 0, column);
     grid->addWidget(box, 1, column);
     grid->addLayout(buttons, 2, column);
     grid->setRowStretch(1, 1);
@@ -74,9 +74,9 @@ TAffectEditor::TListBlock TAffectEditor::ListBlock(QWidget* parent, QGridLayout*
 
 template <class List, class CampaignList>
 TAffectEditor::TListBlock TAffectEditor::ObjectList(QWidget* parent, QGridLayout* grid, int column,
-                                                    const TListSpec& spec, List TAffected::*member,
+                                                    const TListControls& controls, List TAffected::*member,
                                                     CampaignList TWorld::*campaign) {
-    const TListBlock block = ListBlock(parent, grid, column, spec);
+    const TListBlock block = ListBlock(parent, grid, column, controls);
     TDNDListBox* box = block.Box;
     FAttach.push_back([this, box, member] { box->SetList(&(FObject->*member)); });
     connect(block.Add, &QPushButton::clicked, this, [this, box, member, campaign] {

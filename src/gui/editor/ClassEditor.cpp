@@ -177,11 +177,11 @@ QWidget* TClassEditor::BuildGeneralPage() {
     auto* specials = new QGroupBox("Class Specials", page);
     specials->setObjectName("ClassSpecials");
     auto* specialsColumn = new QVBoxLayout(specials);
-    for (const TSpecialBox& spec : SpecialBoxes) {
-        auto* box = new QCheckBox(spec.Caption, specials);
-        box->setObjectName(spec.Name);
-        SetHint(box, spec.Hint);
-        FBinding->Bind(box, spec.Name);
+    for (const TSpecialBox& special : SpecialBoxes) {
+        auto* box = new QCheckBox(special.Caption, specials);
+        box->setObjectName(special.Name);
+        SetHint(box, special.Hint);
+        FBinding->Bind(box, special.Name);
         specialsColumn->addWidget(box);
     }
     FCheckListBox1 = new QListWidget(page);
