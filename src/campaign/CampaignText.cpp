@@ -20,6 +20,8 @@
 #include "campaign/text/Reader.h"
 #include "campaign/text/Writer.h"
 #include "persistence/CodePage.h"
+#include "persistence/DNDStream.h"
+#include "persistence/FileBytes.h"
 
 namespace fs = std::filesystem;
 
@@ -290,13 +292,11 @@ std::vector<TCampaignTextError> ReadCampaignText(const fs::path& folder, TWorld&
             errors.push_back({name, "", "not a campaign file (a misspelt name?)"});
             continue;
         }
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in && !in.eof()) {
+        try {
+            files[name] = ReadFileBytes(entry.path());
+        } catch (const EStreamError&) {
             errors.push_back({name, "", "cannot read the file"});
-            continue;
         }
-        files[name] = std::move(text);
     }
     if (ec) return {{folder.string(), "", "cannot read the folder: " + ec.message()}};
     std::vector<TCampaignTextError> more = CampaignText::ImportFiles(files, world, allowDangling);

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -25,6 +24,8 @@
 #include "model/Skills.h"
 #include "model/Spells.h"
 #include "persistence/CodePage.h"
+#include "persistence/DNDStream.h"
+#include "persistence/FileBytes.h"
 
 namespace fs = std::filesystem;
 
@@ -68,15 +69,12 @@ std::string AlignmentName(int32_t value) {
 }
 
 std::string ReadFile(const fs::path& file, const char* what) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text;
-    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
-        const int error = errno;
+    try {
+        return ReadFileBytes(file);
+    } catch (const EStreamError& e) {
         throw ESheetError(std::string("Cannot read the ") + what + " \"" + file.string() +
-                          "\": " + std::strerror(error ? error : ENOENT));
+                          "\": " + std::strerror(e.ErrorNumber ? e.ErrorNumber : ENOENT));
     }
-    return text;
 }
 
 // The "general" section's integer keys, named as in the file (case does not matter there).

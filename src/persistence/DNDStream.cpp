@@ -5,44 +5,112 @@
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "persistence/FileBytes.h"
 #include "persistence/ReferenceResolver.h"
 
 static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559, "IEEE 754 doubles");
 
 namespace {
-template <class U>
-U FromLittleEndian(const unsigned char* p) {
+template <class U> U FromLittleEndian(const unsigned char* p) {
     U v = 0;
-    for (size_t i = 0; i < sizeof(U); ++i) v |= static_cast<U>(p[i]) << (8 * i);
+    for (size_t i = 0; i < sizeof(U); ++i)
+        v |= static_cast<U>(p[i]) << (8 * i);
     return v;
 }
 
 std::string SystemError() { return std::strerror(errno); }
 } // namespace
 
+// An open file and the window of it that was read last.
+class TDNDStream::TFileWindow {
+public:
+    static constexpr size_t Capacity = 256 * 1024;
+
+    explicit TFileWindow(int fd) : Fd(fd) {}
+    ~TFileWindow() { ::close(Fd); }
+    TFileWindow(const TFileWindow&) = delete;
+    TFileWindow& operator=(const TFileWindow&) = delete;
+
+    // Reads `count` bytes at `offset`; a file that ends before them was cut short by someone else.
+    void ReadAt(size_t offset, char* into, size_t count, const std::string& source) const {
+        while (count > 0) {
+            const ssize_t n = ::pread(Fd, into, count, static_cast<off_t>(offset));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                throw EStreamError("Cannot read " + source + ": " + SystemError());
+            }
+            if (n == 0) throw EStreamError(source + " was cut short while it was read");
+            into += n;
+            offset += static_cast<size_t>(n);
+            count -= static_cast<size_t>(n);
+        }
+    }
+
+    const int Fd;
+    std::unique_ptr<char[]> Buffer = std::make_unique_for_overwrite<char[]>(Capacity);
+};
+
 TDNDStream::TDNDStream() = default;
+TDNDStream::~TDNDStream() = default;
+
+TDNDStream::TDNDStream(TDNDStream&& other) noexcept { *this = std::move(other); }
+
+TDNDStream& TDNDStream::operator=(TDNDStream&& other) noexcept {
+    if (this == &other) return *this;
+    const bool inMemory = other.FWindow == other.FBytes.data();
+    FBytes = std::move(other.FBytes);
+    FFile = std::move(other.FFile);
+    // A short string moves by copy: the window follows the bytes.
+    FWindow = inMemory ? FBytes.data() : other.FWindow;
+    FWindowStart = other.FWindowStart;
+    FWindowEnd = other.FWindowEnd;
+    FSize = other.FSize;
+    FPos = other.FPos;
+    FReading = other.FReading;
+    FSource = std::move(other.FSource);
+    Version = other.Version;
+    Resolver = other.Resolver;
+    other.FWindow = nullptr;
+    other.FWindowStart = other.FWindowEnd = other.FSize = other.FPos = 0;
+    return *this;
+}
 
 TDNDStream TDNDStream::OpenRead(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw EStreamError("Cannot open " + path.string() + ": " + SystemError());
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) throw EStreamError("Cannot read " + path.string() + ": " + SystemError());
-    return FromBytes(std::move(buffer).str(), path.filename().string());
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw EStreamError("Cannot open " + path.string() + ": " + SystemError());
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0) {
+        // Not a plain file with a size (a pipe, a file under /proc): read it whole.
+        ::close(fd);
+        return FromBytes(ReadFileBytes(path), path.filename().string());
+    }
+    TDNDStream s;
+    s.FFile = std::make_unique<TFileWindow>(fd);
+    s.FWindow = s.FFile->Buffer.get();
+    s.FSize = static_cast<size_t>(info.st_size);
+    s.FReading = true;
+    s.FSource = path.filename().string();
+    return s;
 }
 
 TDNDStream TDNDStream::FromBytes(std::string bytes, std::string source) {
     TDNDStream s;
     s.FBytes = std::move(bytes);
+    s.FWindow = s.FBytes.data();
+    s.FWindowEnd = s.FSize = s.FBytes.size();
     s.FReading = true;
     s.FSource = std::move(source);
     return s;
+}
+
+const std::string& TDNDStream::Bytes() const {
+    if (FFile) throw std::logic_error(FSource + ": a stream reading a file holds no copy of it");
+    return FBytes;
 }
 
 void TDNDStream::FailAt(size_t at, const std::string& what) const {
@@ -52,13 +120,34 @@ void TDNDStream::FailAt(size_t at, const std::string& what) const {
 void TDNDStream::Need(size_t bytes, const char* what) {
     if (!FReading) throw EStreamError(FSource + ": stream is open for writing, not reading");
     if (Remaining() < bytes)
-        throw EStreamError(FSource + " ends at byte " + std::to_string(FBytes.size()) + " inside " + what +
+        throw EStreamError(FSource + " ends at byte " + std::to_string(FSize) + " inside " + what +
                            " that starts at byte " + std::to_string(FPos));
+    if (FPos < FWindowStart || FPos + bytes > FWindowEnd) Slide(bytes);
+}
+
+void TDNDStream::Slide(size_t bytes) {
+    // Only a file's window moves; `bytes` fit in it (longer strings are read past it).
+    const size_t count = std::min(TFileWindow::Capacity, FSize - FPos);
+    if (!FFile || count < bytes) throw std::logic_error(FSource + ": read outside the stream's window");
+    FWindowStart = FWindowEnd = 0; // nothing valid while reading
+    FFile->ReadAt(FPos, FFile->Buffer.get(), count, FSource);
+    FWindowStart = FPos;
+    FWindowEnd = FPos + count;
+}
+
+bool TDNDStream::SkipIfNext(const std::string& bytes) {
+    if (!FReading || Remaining() < bytes.size()) return false;
+    if (bytes.size() > TFileWindow::Capacity && FFile) return false;
+    Need(bytes.size(), "bytes");
+    if (std::memcmp(Here(), bytes.data(), bytes.size()) != 0) return false;
+    FPos += bytes.size();
+    return true;
 }
 
 void TDNDStream::Put(const void* data, size_t size) {
     if (FReading) throw EStreamError(FSource + ": stream is open for reading, not writing");
     FBytes.append(static_cast<const char*>(data), size);
+    FSize = FBytes.size();
 }
 
 void TDNDStream::WriteInteger(int32_t value) {
@@ -71,7 +160,8 @@ void TDNDStream::WriteInteger(int32_t value) {
 void TDNDStream::WriteDouble(double value) {
     auto u = std::bit_cast<uint64_t>(value);
     unsigned char b[8];
-    for (int i = 0; i < 8; ++i) b[i] = static_cast<unsigned char>(u >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        b[i] = static_cast<unsigned char>(u >> (8 * i));
     Put(b, 8);
 }
 
@@ -81,7 +171,8 @@ void TDNDStream::WriteBoolean(bool value) {
 }
 
 void TDNDStream::WriteString(const std::string& value) {
-    if (value.size() > static_cast<size_t>(INT32_MAX)) throw EStreamError(FSource + ": string too long to store");
+    if (value.size() > static_cast<size_t>(INT32_MAX))
+        throw EStreamError(FSource + ": string too long to store");
     WriteInteger(static_cast<int32_t>(value.size()));
     Put(value.data(), value.size());
 }
@@ -90,7 +181,7 @@ void TDNDStream::WriteVersion(int32_t version) { WriteInteger(version); }
 
 int32_t TDNDStream::ReadInteger() {
     Need(4, "an integer");
-    auto v = FromLittleEndian<uint32_t>(reinterpret_cast<const unsigned char*>(FBytes.data() + FPos));
+    auto v = FromLittleEndian<uint32_t>(reinterpret_cast<const unsigned char*>(Here()));
     FPos += 4;
     return static_cast<int32_t>(v);
 }
@@ -98,7 +189,7 @@ int32_t TDNDStream::ReadInteger() {
 double TDNDStream::ReadDouble() {
     Need(8, "a floating-point number");
     const size_t start = FPos;
-    auto v = FromLittleEndian<uint64_t>(reinterpret_cast<const unsigned char*>(FBytes.data() + FPos));
+    auto v = FromLittleEndian<uint64_t>(reinterpret_cast<const unsigned char*>(Here()));
     FPos += 8;
     const double value = std::bit_cast<double>(v);
     // No field holds one, and an infinity or NaN would reach arithmetic and comparisons unchecked.
@@ -119,7 +210,9 @@ double TDNDStream::ReadDoubleInIntRange(const char* what) {
 
 bool TDNDStream::ReadBoolean() {
     Need(1, "a boolean");
-    return FBytes[FPos++] != 0;
+    const bool value = *Here() != 0;
+    ++FPos;
+    return value;
 }
 
 std::string TDNDStream::ReadString() {
@@ -127,13 +220,19 @@ std::string TDNDStream::ReadString() {
     size_t start = FPos;
     int32_t length = ReadInteger();
     if (length < 0) FailAt(start, "negative string length " + std::to_string(length));
-    if (Remaining() < static_cast<size_t>(length)) {
-        size_t end = FBytes.size();
-        throw EStreamError(FSource + " ends at byte " + std::to_string(end) + " inside a string of " +
+    const auto size = static_cast<size_t>(length);
+    if (Remaining() < size)
+        throw EStreamError(FSource + " ends at byte " + std::to_string(FSize) + " inside a string of " +
                            std::to_string(length) + " bytes that starts at byte " + std::to_string(start));
+    if (FFile && size > TFileWindow::Capacity) { // longer than the window: straight from the file
+        std::string s(size, '\0');
+        FFile->ReadAt(FPos, s.data(), size, FSource);
+        FPos += size;
+        return s;
     }
-    std::string s = FBytes.substr(FPos, static_cast<size_t>(length));
-    FPos += static_cast<size_t>(length);
+    Need(size, "a string");
+    std::string s(Here(), size);
+    FPos += size;
     return s;
 }
 
@@ -188,14 +287,31 @@ void TDNDStream::SaveToFile(const std::filesystem::path& path) const {
         ::unlink(pattern.c_str());
         throw EStreamError("Cannot save " + path.string() + " (" + step + "): " + reason);
     };
-    size_t written = 0;
-    while (written < FBytes.size()) {
-        ssize_t n = ::write(fd, FBytes.data() + written, FBytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail("write");
+    auto write = [&](const char* data, size_t size) {
+        for (size_t written = 0; written < size;) {
+            const ssize_t n = ::write(fd, data + written, size - written);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                fail("write");
+            }
+            written += static_cast<size_t>(n);
         }
-        written += static_cast<size_t>(n);
+    };
+    if (FFile) { // a stream reading a file writes that file's bytes, a piece at a time
+        const auto piece = std::make_unique_for_overwrite<char[]>(TFileWindow::Capacity);
+        for (size_t at = 0; at < FSize; at += TFileWindow::Capacity) {
+            const size_t count = std::min(TFileWindow::Capacity, FSize - at);
+            try {
+                FFile->ReadAt(at, piece.get(), count, FSource);
+            } catch (...) {
+                ::close(fd);
+                ::unlink(pattern.c_str());
+                throw;
+            }
+            write(piece.get(), count);
+        }
+    } else {
+        write(FBytes.data(), FBytes.size());
     }
     // mkstemp makes the file private; give it the usual permissions of a document.
     mode_t mask = ::umask(0);

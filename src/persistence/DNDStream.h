@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -24,31 +25,43 @@ inline bool InIntRange(double value) {
 // A failed read or write of a record stream. The message says what failed and where.
 class EStreamError : public std::runtime_error {
 public:
-    explicit EStreamError(const std::string& message) : std::runtime_error(message) {}
+    explicit EStreamError(const std::string& message, int errorNumber = 0)
+        : std::runtime_error(message), ErrorNumber(errorNumber) {}
+    // The system's errno when the file system refused, else 0.
+    int ErrorNumber;
 };
 
 // The record stream of both file formats: flat little-endian primitives, no lengths or checksums.
-// A reading stream holds the whole file and checks every read against what remains; a writing
-// stream collects the bytes and commits them to a file atomically.
+// A reading stream checks every read against what remains of its file or bytes; a writing stream
+// collects the bytes and commits them to a file atomically.
 class TDNDStream {
 public:
     // A stream for writing.
     TDNDStream();
-    // Reads the whole file; throws EStreamError when it cannot be opened or read.
+    ~TDNDStream();
+    TDNDStream(TDNDStream&&) noexcept;
+    TDNDStream& operator=(TDNDStream&&) noexcept;
+    // Reads a file through a small window that moves along it, so a large campaign is never held
+    // twice; throws EStreamError when it cannot be opened or read, or was cut short while read.
     static TDNDStream OpenRead(const std::filesystem::path& path);
     // A reading stream over bytes in memory; `source` names them in error messages.
     static TDNDStream FromBytes(std::string bytes, std::string source = "stream");
 
     bool IsReading() const { return FReading; }
-    const std::string& Bytes() const { return FBytes; }
+    // The bytes of a writing stream or of a stream over bytes in memory. A stream reading a file
+    // holds no copy of it (a logic error; ReadFileBytes reads a whole file).
+    const std::string& Bytes() const;
     size_t Position() const { return FPos; }
-    size_t Remaining() const { return FBytes.size() - FPos; }
-    bool AtEnd() const { return FPos >= FBytes.size(); }
+    size_t Size() const { return FSize; }
+    size_t Remaining() const { return FSize - FPos; }
+    bool AtEnd() const { return FPos >= FSize; }
     // Moves a reading stream back to a position it has passed (to read the same bytes again).
-    void SetPosition(size_t position) { FPos = std::min(position, FBytes.size()); }
+    void SetPosition(size_t position) { FPos = std::min(position, FSize); }
     const std::string& Source() const { return FSource; }
+    // Passes over `bytes` when they come next and returns true; otherwise stays and returns false.
+    bool SkipIfNext(const std::string& bytes);
 
-    // Writes the collected bytes to a temporary file in the target's folder, flushes it and renames
+    // Writes the stream's bytes to a temporary file in the target's folder, flushes it and renames
     // it over the target. On failure the old file is untouched and EStreamError says why.
     void SaveToFile(const std::filesystem::path& path) const;
 
@@ -96,10 +109,22 @@ public:
     IReferenceResolver& RequireResolver();
 
 private:
+    class TFileWindow;
+
+    // Fails unless `bytes` remain, then makes them readable at Here().
     void Need(size_t bytes, const char* what);
+    // Moves a file's window so that [FPos, FPos + bytes) is in it.
+    void Slide(size_t bytes);
+    const char* Here() const { return FWindow + (FPos - FWindowStart); }
     void Put(const void* data, size_t size);
 
     std::string FBytes;
+    std::unique_ptr<TFileWindow> FFile;
+    // The readable bytes [FWindowStart, FWindowEnd) of the stream, at FWindow.
+    const char* FWindow = nullptr;
+    size_t FWindowStart = 0;
+    size_t FWindowEnd = 0;
+    size_t FSize = 0;
     size_t FPos = 0;
     bool FReading = false;
     std::string FSource = "stream";

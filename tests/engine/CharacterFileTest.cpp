@@ -17,6 +17,7 @@
 #include "model/Spells.h"
 #include "model/UserInterface.h"
 #include "model/Weapons.h"
+#include "persistence/FileBytes.h"
 #include "support/Campaign.h"
 #include "support/TestSupport.h"
 
@@ -166,7 +167,7 @@ TEST_F(CharacterFileTest, AnEmptyCharacterRoundTripsWithoutCreatingARaceAndCarri
     prefix.WriteInteger(0);
     c.BaseValues.SaveToStream(prefix);
     prefix.WriteInteger(0);
-    const std::string bytes = TDNDStream::OpenRead(file).Bytes();
+    const std::string bytes = ReadFileBytes(file);
     ASSERT_EQ(bytes.substr(0, prefix.Bytes().size()), prefix.Bytes());
     EXPECT_EQ(ToHex(bytes.substr(prefix.Bytes().size(), 24)),
               ToHex(I32(5) + I32(-1) + I32(-1) + I32(-1) + I32(-1) + I32(-1)));
@@ -208,7 +209,7 @@ TEST_F(CharacterFileTest, RefusedAndBrokenFilesLeaveCharacterAndCampaignAsTheyWe
     TCharacter source(world);
     Build(source, world);
     source.SaveToFile(dir / "good.vm5");
-    const std::string good = TDNDStream::OpenRead(dir / "good.vm5").Bytes();
+    const std::string good = ReadFileBytes(dir / "good.vm5");
     const size_t body = 4 + 26 + 4 + source.CampaignFile.size(); // header and campaign name
     source.CampaignFile = "missing.vw3";
     source.SaveToFile(dir / "missing.vm5");
@@ -264,7 +265,7 @@ TEST_F(CharacterFileTest, NumbersTheRulesCannotUseMakeTheFileBroken) {
     Build(source, world); // Fireball known at spell level 3
     source.Classes[0]->TrainedSkills[0]->Ranks = 5.5;
     source.SaveToFile(dir / "good.vm5");
-    const std::string good = TDNDStream::OpenRead(dir / "good.vm5").Bytes();
+    const std::string good = ReadFileBytes(dir / "good.vm5");
     const double nan = std::numeric_limits<double>::quiet_NaN(),
                  inf = std::numeric_limits<double>::infinity();
     const struct {
@@ -338,8 +339,8 @@ TEST_F(CharacterFileTest, AFailedLoadAddsNothingToTheOpenCampaign) {
     hero.Inventory.Add(rod);
     hero.Money.Gold = 40;
     hero.SaveToFile(dir / "hero.vm5");
-    const std::string good = TDNDStream::OpenRead(dir / "hero.vm5").Bytes();
-    const std::string campaignBytes = TDNDStream::OpenRead(campaigns / "realm.vw3").Bytes();
+    const std::string good = ReadFileBytes(dir / "hero.vm5");
+    const std::string campaignBytes = ReadFileBytes(campaigns / "realm.vw3");
 
     ASSERT_TRUE(world.LoadFromFile(campaigns / "realm.vw3"));
     const std::vector<std::string> before = Contents(world);
@@ -357,7 +358,7 @@ TEST_F(CharacterFileTest, AFailedLoadAddsNothingToTheOpenCampaign) {
         EXPECT_THROW(open.LoadFromFile(Write("broken.vm5", good.substr(0, c.cut))), EStreamError) << c.where;
         EXPECT_EQ(Contents(world), before) << c.where;
         world.SaveToFile(dir / "saved.vw3");
-        EXPECT_TRUE(TDNDStream::OpenRead(dir / "saved.vw3").Bytes() == campaignBytes) << c.where;
+        EXPECT_TRUE(ReadFileBytes(dir / "saved.vw3") == campaignBytes) << c.where;
     }
 
     TCharacter loaded(world);

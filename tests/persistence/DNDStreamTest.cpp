@@ -7,6 +7,7 @@
 
 #include "persistence/DNDList.h"
 #include "persistence/DNDStream.h"
+#include "persistence/FileBytes.h"
 #include "persistence/ListPatterns.h"
 #include "persistence/ReferenceResolver.h"
 #include "support/TestSupport.h"
@@ -238,4 +239,78 @@ TEST(ListPatterns, ItemListsAlwaysMakeNewItems) {
     EXPECT_NE(a[0], b[0]);
     EXPECT_EQ(a[0]->GetName(), "rope");
     EXPECT_EQ(a[0]->Payload, 3);
+}
+
+// A file is read through a window far smaller than a large campaign: records that straddle its
+// edge, a string longer than the window, going back to read again, and saving what was read.
+TEST(DNDStream, AFileReadsTheSameAsItsBytesThroughAMovingWindow) {
+    TTempFolder temp("vessmark_stream_window");
+    TDNDStream w;
+    const std::string huge(600 * 1024, 'h');
+    size_t mark = 0;
+    for (int32_t i = 0; i < 3000; ++i) {
+        if (i == 1500) mark = w.Bytes().size();
+        w.WriteInteger(i);
+        w.WriteString(std::string(static_cast<size_t>(i % 997), static_cast<char>('a' + i % 26)));
+        w.WriteDouble(i * 0.5);
+        w.WriteBoolean(i % 3 == 0);
+        if (i == 2000) w.WriteString(huge);
+    }
+    const fs::path file = temp.Path / "big.vw3";
+    w.SaveToFile(file);
+    ASSERT_GT(w.Bytes().size(), 1024u * 1024u);
+    EXPECT_TRUE(ReadFileBytes(file) == w.Bytes());
+
+    TDNDStream r = TDNDStream::OpenRead(file);
+    EXPECT_EQ(r.Size(), w.Bytes().size());
+    auto readFrom = [&](int32_t first) {
+        for (int32_t i = first; i < 3000; ++i) {
+            ASSERT_EQ(r.ReadInteger(), i);
+            ASSERT_EQ(r.ReadString(),
+                      std::string(static_cast<size_t>(i % 997), static_cast<char>('a' + i % 26)));
+            ASSERT_EQ(r.ReadDouble(), i * 0.5);
+            ASSERT_EQ(r.ReadBoolean(), i % 3 == 0);
+            if (i == 2000) ASSERT_TRUE(r.ReadString() == huge);
+        }
+        EXPECT_TRUE(r.AtEnd());
+        EXPECT_THROW_CONTAINING(r.ReadInteger(), EStreamError, "big.vw3 ends at byte");
+    };
+    readFrom(0);
+    r.SetPosition(mark);
+    readFrom(1500);
+    r.SetPosition(mark);
+    TDNDStream probe;
+    probe.WriteInteger(1500);
+    EXPECT_FALSE(r.SkipIfNext(probe.Bytes() + "x"));
+    EXPECT_TRUE(r.SkipIfNext(probe.Bytes()));
+    EXPECT_EQ(r.Position(), mark + 4);
+
+    r.SaveToFile(temp.Path / "copy.vw3");
+    EXPECT_TRUE(ReadFileBytes(temp.Path / "copy.vw3") == w.Bytes());
+    EXPECT_THROW(static_cast<void>(r.Bytes()), std::logic_error);
+}
+
+TEST(DNDStream, AFileCutShortWhileItIsReadFailsCleanly) {
+    TTempFolder temp("vessmark_stream_cut");
+    TDNDStream w;
+    for (int32_t i = 0; i < 200000; ++i)
+        w.WriteInteger(i);
+    const fs::path file = temp.Path / "hero.vm5";
+    w.SaveToFile(file);
+    TDNDStream r = TDNDStream::OpenRead(file);
+    EXPECT_EQ(r.ReadInteger(), 0);
+    fs::resize_file(file, 1000);
+    EXPECT_THROW_CONTAINING(for (int32_t i = 1; i < 200000; ++i) r.ReadInteger(), EStreamError,
+                            "hero.vm5 was cut short while it was read");
+}
+
+TEST(DNDStream, WholeFilesAreReadWhateverSizeTheyReport) {
+    TTempFolder temp("vessmark_file_bytes");
+    EXPECT_NE(ReadFileBytes("/proc/self/status").find("Name:"), std::string::npos); // reports no size
+    std::ofstream(temp.Path / "empty.vm5").close();
+    EXPECT_EQ(ReadFileBytes(temp.Path / "empty.vm5"), "");
+    EXPECT_THROW_CONTAINING(TDNDStream::OpenRead(temp.Path / "empty.vm5").ReadInteger(), EStreamError,
+                            "empty.vm5 ends at byte 0");
+    EXPECT_THROW_CONTAINING(ReadFileBytes(temp.Path / "absent.vm5"), EStreamError, "Cannot open");
+    EXPECT_THROW_CONTAINING(ReadFileBytes(temp.Path), EStreamError, "Cannot read");
 }

@@ -8,6 +8,7 @@
 
 #include "campaign/World.h"
 #include "engine/ProgramFolders.h"
+#include "gui/common/FirstTurn.h"
 #include "gui/common/Loading.h"
 #include "gui/common/MessageBoxUserInterface.h"
 #include "gui/wizard/Main.h"
@@ -93,6 +94,7 @@ int RunProgram(int argc, char* argv[]) {
             else
                 main.OpenCharacterFile(file);
         }
+        QuitOnFirstTurnIfAsked();
         result = app.exec();
     }
     SetUserInterface(nullptr);
