@@ -1,6 +1,7 @@
 #include "model/Affected.h"
 
 #include <charconv>
+#include <stdexcept>
 
 #include "model/Classes.h"
 #include "model/Feats.h"
@@ -10,9 +11,9 @@
 #include "model/Weapons.h"
 #include "persistence/DNDStream.h"
 
-TAffected::TAffected() : Prerequisites(std::make_unique<TPrerequisites>()) { WireChanges(); }
+TAffected::TAffected() { WireChanges(); }
 
-TAffected::TAffected(NoRequirements) { WireChanges(); }
+TAffected::TAffected(NoRequirements) : FCanHavePrerequisites(false) { WireChanges(); }
 
 TAffected::~TAffected() = default;
 
@@ -22,6 +23,21 @@ void TAffected::WireChanges() {
     Abilities.OnChange = changed;
     OtherPoints.OnChange = changed;
     Skills.OnChange = changed;
+}
+
+TPrerequisites& TAffected::Prerequisites() {
+    if (!FCanHavePrerequisites) throw std::logic_error("a requirement set has no requirement set");
+    if (!FPrerequisites) FPrerequisites = std::make_unique<TPrerequisites>();
+    return *FPrerequisites;
+}
+
+const std::string& TAffected::EmptyPrerequisiteBytes() {
+    static const std::string bytes = [] {
+        TDNDStream s;
+        TPrerequisites().SaveAffects(s);
+        return s.Bytes();
+    }();
+    return bytes;
 }
 
 void TAffected::Changed() {
@@ -77,8 +93,10 @@ bool HasFeatObject(const TAffected& character, const ICharacterFeats& c, const T
 
 bool TAffected::MeetsRequirements(TAffected& character) {
     ShowUnmetRequirement("");
-    TPrerequisites* need = Prerequisites.get();
-    if (!need) return true;
+    if (!FCanHavePrerequisites) return true;
+    // No set made requires what an empty one does.
+    static const TPrerequisites none;
+    const TPrerequisites* need = FPrerequisites ? FPrerequisites.get() : &none;
     bool result = need->SavingThrows.Satisfies(character.SavingThrows) &&
                   need->Abilities.Satisfies(character.Abilities) &&
                   need->OtherPoints.Satisfies(character.OtherPoints);
@@ -143,10 +161,16 @@ void TAffected::LoadAffects(TDNDStream& s) {
 
 void TAffected::SaveToStream(TDNDStream& s) {
     SaveAffects(s);
-    if (Prerequisites) Prerequisites->SaveAffects(s);
+    if (!FCanHavePrerequisites) return;
+    if (FPrerequisites)
+        FPrerequisites->SaveAffects(s);
+    else
+        s.WriteBytes(EmptyPrerequisiteBytes());
 }
 
 void TAffected::LoadFromStream(TDNDStream& s) {
     LoadAffects(s);
-    if (Prerequisites) Prerequisites->LoadAffects(s);
+    if (!FCanHavePrerequisites) return;
+    // A set already made is read into (someone may hold it); an empty one is not made.
+    if (FPrerequisites || !s.SkipIfNext(EmptyPrerequisiteBytes())) Prerequisites().LoadAffects(s);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "model/BonusRecords.h"
 #include "model/Lists.h"
@@ -35,8 +36,6 @@ public:
     TSkillList Skills;
     TOtherPoints OtherPoints;
     std::function<void()> OnChange;
-    // Absent (nullptr) in a TPrerequisites itself.
-    std::unique_ptr<TPrerequisites> Prerequisites;
     TBaseFeatList AutomaticFeats;
     TBaseFeatList SelectableFeats;
     TBaseFeatList SelectableBonusFeats;
@@ -44,6 +43,14 @@ public:
     TLanguageList SelectableLanguages;
     TWeaponList TrainableWeapons;
     TWeaponList AutomaticWeapons;
+
+    // The requirement set a character must meet to take this object. It is made on first use:
+    // most objects have none, and an empty set would cost as much memory as the object itself.
+    // A TPrerequisites has no set of its own (asking it for one is a logic error).
+    TPrerequisites& Prerequisites();
+    // The set when one was made, else nullptr (which requires what an empty set requires).
+    TPrerequisites* FindPrerequisites() const { return FPrerequisites.get(); }
+    bool CanHavePrerequisites() const { return FCanHavePrerequisites; }
 
     // Empties the bonus records and lists (not the name, description or requirement set); silent.
     virtual void Clear();
@@ -69,8 +76,13 @@ protected:
 
 private:
     void WireChanges();
+    // The stored form of an empty requirement set: reading passes over it without making one.
+    static const std::string& EmptyPrerequisiteBytes();
     void SaveAffects(TDNDStream& stream);
     void LoadAffects(TDNDStream& stream);
+
+    std::unique_ptr<TPrerequisites> FPrerequisites;
+    bool FCanHavePrerequisites = true;
 };
 
 // A requirement set: its records hold minimums, its AutomaticFeats the feats and its Skills the

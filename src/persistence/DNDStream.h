@@ -74,6 +74,8 @@ public:
     void WriteBoolean(bool value);
     void WriteString(const std::string& value);
     void WriteVersion(int32_t version);
+    // Bytes made by another writing stream, as they are.
+    void WriteBytes(const std::string& bytes) { Put(bytes.data(), bytes.size()); }
     int32_t ReadInteger();
     // A number that is not finite fails.
     double ReadDouble();

@@ -115,9 +115,9 @@ void FillAffected(TWorld& w, TAffected& a, int32_t n, bool nested = true) {
     skill->SubSkill = "acrobatics";
     a.AutomaticWeapons.Add(w.FindWeapon("Club"));
     a.TrainableWeapons.Add(w.FindWeapon("Dagger"));
-    if (nested && a.Prerequisites) {
-        FillCommon(*a.Prerequisites, "requirements", n);
-        FillAffected(w, *a.Prerequisites, n + 1, false);
+    if (nested && a.CanHavePrerequisites()) {
+        FillCommon(a.Prerequisites(), "requirements", n);
+        FillAffected(w, a.Prerequisites(), n + 1, false);
     }
 }
 

@@ -53,11 +53,11 @@ void Build(TWorld& w, bool withCleave) {
     TBaseFeat* cleave = withCleave ? w.FindOrCreateFeat("Cleave") : nullptr;
     TBaseFeat* great = w.FindOrCreateFeat("Great Cleave");
     TBaseFeat* dodge = w.FindOrCreateFeat("Dodge");
-    great->Prerequisites->AutomaticFeats.AddFeat(power);
+    great->Prerequisites().AutomaticFeats.AddFeat(power);
     dodge->OtherPoints.Specials = {"SPECIAL|CLASSSKILL|Jump"};
     if (cleave) {
-        cleave->Prerequisites->AutomaticFeats.AddFeat(power);
-        great->Prerequisites->AutomaticFeats.AddFeat(cleave);
+        cleave->Prerequisites().AutomaticFeats.AddFeat(power);
+        great->Prerequisites().AutomaticFeats.AddFeat(cleave);
         great->OtherPoints.Specials = {"REQUIREMENT|FEAT|Cleave", "REQUIREMENT|PARAMETER|Axe", "DR|magic|5"};
     } else {
         great->OtherPoints.Specials = {"DR|magic|5"};

@@ -131,7 +131,7 @@ TEST(AffectForm, PagesAndRequirementsButton) {
     EXPECT_TRUE(ShowsClassAbilities(cls.Levels(3)));
     EXPECT_FALSE(ShowsClassAbilities(skill));
     EXPECT_TRUE(HasRequirements(skill));
-    EXPECT_FALSE(HasRequirements(*skill.Prerequisites));
+    EXPECT_FALSE(HasRequirements(skill.Prerequisites()));
     EXPECT_TRUE(AffectFieldStacks("Edit1"));
     EXPECT_TRUE(AffectFieldStacks(CellControl("SpellGrid", 9, 1)));
     EXPECT_FALSE(AffectFieldStacks("Edit43")); // strength enhancement

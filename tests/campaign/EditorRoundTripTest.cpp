@@ -47,7 +47,8 @@ template <class T> void OpenAndClose(const TFormFields<T>& fields, T& object) {
 // The affect editor on the object and on its requirement set.
 void OpenAffects(TAffected& object) {
     OpenAndClose(AffectFields(), object);
-    if (object.Prerequisites) OpenAndClose(AffectFields(), static_cast<TAffected&>(*object.Prerequisites));
+    if (TPrerequisites* need = object.FindPrerequisites())
+        OpenAndClose(AffectFields(), static_cast<TAffected&>(*need));
 }
 
 class EditorRoundTrip : public ::testing::TestWithParam<bool> {};

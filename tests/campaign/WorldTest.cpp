@@ -35,7 +35,7 @@ void Fill(TWorld& w) {
     w.FindOrCreateSkill("Balance")->SynergySkills.Add(tumble);
     TBaseFeat* dodge = w.FindOrCreateFeat("Dodge");
     TBaseFeat* mobility = w.FindOrCreateFeat("Mobility");
-    mobility->Prerequisites->AutomaticFeats.AddFeat(dodge);
+    mobility->Prerequisites().AutomaticFeats.AddFeat(dodge);
     dodge->AutomaticWeapons.Add(w.FindOrCreateWeapon("Club")); // a reference to a later section
     TBaseRace* elf = w.FindOrCreateRace("Elf");
     elf->Size = 4;
@@ -152,7 +152,7 @@ TEST_F(WorldTest, SavedCampaignLoadsBackTheSameWithSortedListsSorted) {
     EXPECT_EQ(skills, (std::vector<std::string>{"Balance", "Jump", "Tumble"}));
     // References resolve within the campaign; a feat's weapon is a name-only object of its own.
     TBaseFeat* mobility = loaded.FindOrCreateFeat("Mobility");
-    EXPECT_EQ(mobility->Prerequisites->AutomaticFeats[0], loaded.FindOrCreateFeat("Dodge"));
+    EXPECT_EQ(mobility->Prerequisites().AutomaticFeats[0], loaded.FindOrCreateFeat("Dodge"));
     EXPECT_EQ(loaded.FindOrCreateSpell("Fireball")->SpellLevels[0]->BaseClass,
               loaded.FindOrCreateClass("Wizard"));
     EXPECT_EQ(loaded.FindOrCreateSkill("Balance")->SynergySkills[0], loaded.FindOrCreateSkill("Tumble"));

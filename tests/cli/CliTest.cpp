@@ -148,11 +148,11 @@ protected:
         fighter->CrossClassSkills.Add(tumble);
         TBaseFeat* dodge = w.FindOrCreateFeat("Dodge");
         w.FindOrCreateFeat("Weapon Focus")->Options = TBaseFeat::WeaponProficiencies;
-        w.FindOrCreateFeat("Mobility")->Prerequisites->AutomaticFeats.AddFeat(dodge);
+        w.FindOrCreateFeat("Mobility")->Prerequisites().AutomaticFeats.AddFeat(dodge);
         elf->AutomaticFeats.AddFeat(w.FindOrCreateFeat("Alertness"));
-        duelist->Prerequisites->Abilities.SetDexBase(13);
-        duelist->Prerequisites->OtherPoints.SetToHit(0, 6);
-        duelist->Prerequisites->AutomaticFeats.AddFeat(dodge);
+        duelist->Prerequisites().Abilities.SetDexBase(13);
+        duelist->Prerequisites().OtherPoints.SetToHit(0, 6);
+        duelist->Prerequisites().AutomaticFeats.AddFeat(dodge);
         w.FindOrCreateSpell("Fireball");
         for (const char* domain : {"", "War", "Sun"})
             w.FindOrCreateDomain(domain);

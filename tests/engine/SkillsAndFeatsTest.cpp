@@ -454,7 +454,7 @@ protected:
         SkillsAndFeatsFixture::SetUp();
         // The campaign makes every new feat selectable for the classes it has.
         Strong = World.FindOrCreateFeat("Power Attack");
-        Strong->Prerequisites->Abilities.SetStrBase(13);
+        Strong->Prerequisites().Abilities.SetStrBase(13);
         Free = World.FindOrCreateFeat("Alertness");
         Free->Unavailable = true;
     }

@@ -35,7 +35,7 @@ TEST_F(AffectedTest, AnEmptyRequirementSetIsMetAndClearsThePanel) {
 
 TEST_F(AffectedTest, ReportsInOrderUnderUnmetRequirements) {
     TAffected object;
-    TPrerequisites& need = *object.Prerequisites;
+    TPrerequisites& need = object.Prerequisites();
     need.OtherPoints.SetToHit(0, 6);
     need.OtherPoints.SetBareHandToHit(0, 2);
     need.AutomaticFeats.AddFeat(world.FindOrCreateFeat("Dodge"));
@@ -70,21 +70,21 @@ TEST_F(AffectedTest, ReportsInOrderUnderUnmetRequirements) {
 
 TEST_F(AffectedTest, AFailingSaveHidesAbilityAndOtherFailures) {
     TAffected object;
-    object.Prerequisites->Abilities.SetStrBase(13);
-    object.Prerequisites->SavingThrows.SetWillBase(2);
-    object.Prerequisites->OtherPoints.SetCharacterLevel(5);
+    object.Prerequisites().Abilities.SetStrBase(13);
+    object.Prerequisites().SavingThrows.SetWillBase(2);
+    object.Prerequisites().OtherPoints.SetCharacterLevel(5);
     EXPECT_FALSE(object.MeetsRequirements(character));
     EXPECT_EQ(hint.Text(), "Willpower 2");
     // Not a character: only the records are compared, so a missing feat is not reported.
     TAffected other;
-    other.Prerequisites->AutomaticFeats.AddFeat(world.FindOrCreateFeat("Dodge"));
+    other.Prerequisites().AutomaticFeats.AddFeat(world.FindOrCreateFeat("Dodge"));
     TAffected plain;
     EXPECT_TRUE(other.MeetsRequirements(plain));
 }
 
 TEST_F(AffectedTest, SuppressedReportsFillTheTextButKeepThePanelHidden) {
     TAffected object;
-    object.Prerequisites->Abilities.SetDexBase(15);
+    object.Prerequisites().Abilities.SetDexBase(15);
     SuppressRequirementHint = true;
     EXPECT_FALSE(object.MeetsRequirements(character));
     EXPECT_EQ(hint.Text(), "Dex 15+");
@@ -129,12 +129,12 @@ TEST_F(AffectedTest, AddAffectsUnitesListsAndCombinesRecords) {
 
     // Clear empties the data, silently, and keeps the name and the requirement set.
     mine.SetName("kept");
-    mine.Prerequisites->Abilities.SetStrBase(13);
+    mine.Prerequisites().Abilities.SetStrBase(13);
     changes = 0;
     mine.Clear();
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(mine.GetName(), "kept");
-    EXPECT_EQ(mine.Prerequisites->Abilities.StrBase(), 13);
+    EXPECT_EQ(mine.Prerequisites().Abilities.StrBase(), 13);
     EXPECT_TRUE(mine.SelectableBonusFeats.IsEmpty());
     EXPECT_TRUE(mine.Skills.IsEmpty());
     EXPECT_EQ(mine.Abilities.StrBase(), 0);
@@ -168,7 +168,7 @@ TEST_F(AffectedTest, RecordIsByteExactAndSortsFeatListsWithTheirNumbers) {
     object.TrainableWeapons.Add(world.FindOrCreateWeapon("Axe"));
     object.SelectableLanguages.Add(world.FindOrCreateLanguage("Elven"));
     Ranks(object.Skills, "Tumble", "", 2);
-    object.Prerequisites->AutomaticFeats.AddFeat(world.FindOrCreateFeat("Alertness"));
+    object.Prerequisites().AutomaticFeats.AddFeat(world.FindOrCreateFeat("Alertness"));
     TDNDStream out;
     object.SaveToStream(out);
     EXPECT_EQ(object.SelectableFeats[0]->GetName(), "Dodge"); // sorted in place by saving
@@ -189,9 +189,38 @@ TEST_F(AffectedTest, RecordIsByteExactAndSortsFeatListsWithTheirNumbers) {
     EXPECT_EQ(back.AutomaticWeapons[0]->GetName(), "Club");
     EXPECT_EQ(back.TrainableWeapons[0]->GetName(), "Axe");
     EXPECT_EQ(back.Skills[0]->GetName(), "Tumble");
-    EXPECT_EQ(back.Prerequisites->AutomaticFeats[0]->GetName(), "Alertness");
+    EXPECT_EQ(back.Prerequisites().AutomaticFeats[0]->GetName(), "Alertness");
     TDNDStream again;
     back.SaveToStream(again);
     EXPECT_EQ(ToHex(again.Bytes()), ToHex(out.Bytes()));
     ExpectEveryTruncationFails<TAffected>(out.Bytes(), world);
+}
+
+// Requirement sets are made only when needed: a set never made, one made and left empty and one
+// emptied again store the same bytes, and read back as none. Bytes that differ from the empty set
+// by one byte are read into a set.
+TEST_F(AffectedTest, AnEmptyRequirementSetIsStoredButNotMadeWhenRead) {
+    TAffected never, madeEmpty, emptied;
+    madeEmpty.Prerequisites();
+    emptied.Prerequisites().Abilities.SetStrBase(13);
+    const std::string withStrength = Saved(emptied);
+    emptied.Prerequisites().Abilities.SetStrBase(0);
+    const std::string empty = Saved(never);
+    EXPECT_EQ(ToHex(Saved(madeEmpty)), ToHex(empty));
+    EXPECT_EQ(ToHex(Saved(emptied)), ToHex(empty));
+    EXPECT_NE(withStrength, empty);
+
+    TAffected back;
+    ReadAll(back, empty, world);
+    EXPECT_EQ(back.FindPrerequisites(), nullptr);
+    EXPECT_TRUE(back.MeetsRequirements(character));
+    ReadAll(back, withStrength, world); // a set already made is read into
+    ASSERT_NE(back.FindPrerequisites(), nullptr);
+    EXPECT_EQ(back.FindPrerequisites()->Abilities.StrBase(), 13);
+    ReadAll(back, empty, world);
+    EXPECT_EQ(back.Prerequisites().Abilities.StrBase(), 0);
+
+    TPrerequisites set;
+    EXPECT_FALSE(set.CanHavePrerequisites());
+    EXPECT_THROW(set.Prerequisites(), std::logic_error);
 }

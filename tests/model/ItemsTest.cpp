@@ -237,7 +237,7 @@ TEST(Item, CopyFromTakesTheItemButNotItsListPlaceOrNumber) {
     source.SourceIndex = 4;
     source.OtherPoints.SetGeneralAC(1);
     source.AutomaticWeapons.Add(world.FindOrCreateWeapon("Urgrosh"));
-    source.Prerequisites->Abilities.SetStrBase(13);
+    source.Prerequisites().Abilities.SetStrBase(13);
 
     TDNDItem copy;
     copy.OtherPoints.SetGeneralAC(3); // cleared before the source's bonuses are added
@@ -253,7 +253,7 @@ TEST(Item, CopyFromTakesTheItemButNotItsListPlaceOrNumber) {
     EXPECT_EQ(copy.GetValue(), 0);
     EXPECT_EQ(copy.Extra, 0); // Clear zeroes it and nothing copies it
     EXPECT_EQ(copy.SourceIndex, 0);
-    EXPECT_EQ(copy.Prerequisites->Abilities.StrBase(), 0);
+    EXPECT_EQ(copy.Prerequisites().Abilities.StrBase(), 0);
 
     copy.CopyFrom(copy); // copying onto itself keeps the item
     ExpectSameOwnFields(copy, source);

@@ -150,18 +150,18 @@ inline void BuildCampaign(TWorld& w) {
     for (const char* weapon : {"Longsword", "Dagger"})
         fighter->AutomaticWeapons.Add(w.FindOrCreateWeapon(weapon));
     TBaseFeat* dodge = w.FindOrCreateFeat("Dodge");
-    w.FindOrCreateFeat("Mobility")->Prerequisites->AutomaticFeats.AddFeat(dodge);
+    w.FindOrCreateFeat("Mobility")->Prerequisites().AutomaticFeats.AddFeat(dodge);
     w.FindOrCreateFeat("Weapon Focus")->Options = TBaseFeat::WeaponProficiencies;
     TBaseFeat* power = w.FindOrCreateFeat("Power Attack");
     TBaseFeat* cleave = w.FindOrCreateFeat("Cleave");
-    cleave->Prerequisites->AutomaticFeats.AddFeat(power);
+    cleave->Prerequisites().AutomaticFeats.AddFeat(power);
     TBaseFeat* greatCleave = w.FindOrCreateFeat("Great Cleave");
-    greatCleave->Prerequisites->AutomaticFeats.AddFeat(cleave);
+    greatCleave->Prerequisites().AutomaticFeats.AddFeat(cleave);
     TBaseFeat* toughness = w.FindOrCreateFeat("Toughness");
     toughness->Parameters = {"once", "twice"};
     w.FindOrCreateRace("High elf")->AutomaticFeats.AddFeat(w.FindOrCreateFeat("Alertness"));
-    duelist->Prerequisites->OtherPoints.SetToHit(0, 6);
-    duelist->Prerequisites->AutomaticFeats.AddFeat(dodge);
+    duelist->Prerequisites().OtherPoints.SetToHit(0, 6);
+    duelist->Prerequisites().AutomaticFeats.AddFeat(dodge);
 
     // Two bonus feats at level 1: any feat of tag 0, or one of each level's own choice.
     TLevel& first = fighter->Levels(1);

@@ -139,11 +139,12 @@ void BuildFeats(TWorld& w, TFiller& f) {
         if (i % 25 == 0) feat->Parameters = {"Fire", "Cold", "Acid", "Electricity", "Sonic"};
         if (i % 3 == 0 && i > 0) {
             // Requirement sets naming other feats, some with ability minimums and a base attack.
-            feat->Prerequisites->AutomaticFeats.AddFeat(w.FindOrCreateFeat(Numbered("Feat", f.Below(i))));
+            feat->Prerequisites().AutomaticFeats.AddFeat(w.FindOrCreateFeat(Numbered("Feat", f.Below(i))));
             if (i % 6 == 0)
-                feat->Prerequisites->AutomaticFeats.AddFeat(w.FindOrCreateFeat(Numbered("Feat", f.Below(i))));
-            feat->Prerequisites->Abilities.SetBase(i % 6, 13);
-            feat->Prerequisites->OtherPoints.SetToHit(0, i % 7);
+                feat->Prerequisites().AutomaticFeats.AddFeat(
+                    w.FindOrCreateFeat(Numbered("Feat", f.Below(i))));
+            feat->Prerequisites().Abilities.SetBase(i % 6, 13);
+            feat->Prerequisites().OtherPoints.SetToHit(0, i % 7);
         }
         if (i % 8 == 0) feat->SavingThrows.SetFortMisc(1);
         if (i % 9 == 0) feat->OtherPoints.SetInitiative(2);

@@ -142,7 +142,7 @@ bool AffectFieldStacks(const std::string& control) {
 
 bool ShowsClassAbilities(const TAffected& object) { return dynamic_cast<const TLevel*>(&object) != nullptr; }
 
-bool HasRequirements(const TAffected& object) { return object.Prerequisites != nullptr; }
+bool HasRequirements(const TAffected& object) { return object.CanHavePrerequisites(); }
 
 TClassAbilityRow ClassAbilityRow(const TClassAbility& ability) {
     return {ability.GetName(), std::to_string(ability.AbilityGroup), ability.Optional ? "*" : ""};

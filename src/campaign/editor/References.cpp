@@ -119,7 +119,7 @@ private:
     // The lists of one affecting object and of its requirement set.
     void Affected(const std::string& owner, TAffected& a) {
         AffectLists(owner, a, false);
-        if (a.Prerequisites) AffectLists(owner, *a.Prerequisites, true);
+        if (TPrerequisites* need = a.FindPrerequisites()) AffectLists(owner, *need, true);
     }
 
     void AffectLists(const std::string& owner, TAffected& a, bool requirements) {

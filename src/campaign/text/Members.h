@@ -124,6 +124,10 @@ template <class V> void TrainedSkillMembers(V& v, TTrainedSkill& o, const TTrain
 
 template <class V> void AffectedMembers(V& v, TAffected& o, const TAffected& f);
 
+class TReader;
+inline TPrerequisites* PrerequisitesToVisit(TReader&, TAffected& o) { return &o.Prerequisites(); }
+template <class V> TPrerequisites* PrerequisitesToVisit(V&, TAffected& o) { return o.FindPrerequisites(); }
+
 template <class V> void PrerequisitesMembers(V& v, TPrerequisites& o) {
     const TPrerequisites& f = Fresh().Prerequisites;
     CommonHead(v, o, f, false);
@@ -146,8 +150,11 @@ template <class V> void AffectedMembers(V& v, TAffected& o, const TAffected& f) 
     v.Names("SelectableLanguages", o.SelectableLanguages);
     v.Names("AutomaticWeapons", o.AutomaticWeapons);
     v.Names("TrainableWeapons", o.TrainableWeapons);
-    if (o.Prerequisites)
-        v.Object("Prerequisites", [&](auto& sub) { PrerequisitesMembers(sub, *o.Prerequisites); });
+    if (o.CanHavePrerequisites())
+        v.Object("Prerequisites", [&](auto& sub) {
+            // The reader makes the set it fills; the writer writes only a set that was made.
+            if (TPrerequisites* need = PrerequisitesToVisit(sub, o)) PrerequisitesMembers(sub, *need);
+        });
 }
 
 template <class V> void LanguageMembers(V& v, TLanguage& o) {

@@ -159,8 +159,8 @@ void TAffectEditor::done(int result) {
 }
 
 void TAffectEditor::Button2Click() {
-    if (!FObject || !FObject->Prerequisites) return;
-    Edit(this, *FObject->Prerequisites, RequirementEditorCaption);
+    if (!FObject || !FObject->CanHavePrerequisites()) return;
+    Edit(this, FObject->Prerequisites(), RequirementEditorCaption);
 }
 
 void TAffectEditor::Edit(QWidget* owner, TAffected& object, const QString& caption) {

@@ -47,9 +47,9 @@ public:
         FWindow.SetObject(object);
         if (setUp) setUp(FWindow);
         RunModal(FWindow);
-        if (!object.Prerequisites) return;
+        if (!object.CanHavePrerequisites()) return;
         ++FOpened;
-        FRequirements.SetObject(*object.Prerequisites);
+        FRequirements.SetObject(object.Prerequisites());
         RunModal(FRequirements);
     }
 

@@ -389,7 +389,7 @@ private slots:
         QVERIFY(!strip && further);
         QCOMPARE(caption, QString("Affect Requirement Editor - Vessmark 3.5e"));
         QVERIFY(nestedStrip && !nestedFurther);
-        QCOMPARE(FFeat->Prerequisites->Abilities.GetBase(2), 13);
+        QCOMPARE(FFeat->Prerequisites().Abilities.GetBase(2), 13);
         QCOMPARE(FFeat->Abilities.GetBase(2), 0);
         QCOMPARE(FFeat->SavingThrows.Get(TSavingThrows::KindBase, TSavingThrows::SaveFort), 2);
         QCOMPARE(FFeat->OtherPoints.HitPoints(), 3);

@@ -52,8 +52,8 @@ void Build(TWorld& w) {
     w.FindOrCreateSkill("Climb");
     TBaseFeat* power = w.FindOrCreateFeat("Power Attack");
     TBaseFeat* cleave = w.FindOrCreateFeat("Cleave");
-    w.FindOrCreateFeat("Great Cleave")->Prerequisites->AutomaticFeats.AddFeat(cleave);
-    cleave->Prerequisites->AutomaticFeats.AddFeat(power);
+    w.FindOrCreateFeat("Great Cleave")->Prerequisites().AutomaticFeats.AddFeat(cleave);
+    cleave->Prerequisites().AutomaticFeats.AddFeat(power);
     TBaseClass* fighter = w.FindOrCreateClass("Fighter");
     fighter->ClassSkills.Add(jump);
     fighter->SelectableBonusFeats.AddFeat(cleave);

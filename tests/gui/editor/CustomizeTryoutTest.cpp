@@ -96,7 +96,7 @@ private slots:
         TBaseFeat* feat = FWorld->FindFeat("Mountain Stamina");
         QVERIFY(feat);
         QCOMPARE(feat->Description, std::string(Hint));
-        QCOMPARE(feat->Prerequisites->Abilities.GetBase(2), 13);
+        QCOMPARE(feat->Prerequisites().Abilities.GetBase(2), 13);
         Page(PageDefault);
         Choose("RaceSelector", "Human");
         auto* available = Find<TDNDListBox>("AvailableClasses");

@@ -120,13 +120,13 @@ int main(int argc, char** argv) {
     SetEditedCampaign(&world);
     TBaseFeat* cleave = Named(world.Feats, "Cleave");
     TAffectEditor::Edit(nullptr, *cleave, "Feat Affect Editor - Vessmark 3.5e");
-    TAffectEditor::Edit(nullptr, *cleave->Prerequisites, RequirementEditorCaption);
+    TAffectEditor::Edit(nullptr, cleave->Prerequisites(), RequirementEditorCaption);
     TAffectEditor::EditClassLevel(nullptr, *Named(world.Classes, "Barbarian"), 12);
     TAffectEditor::EditRestricted(nullptr, *Named(world.Classes, "Fighter"),
                                   "Class base Affect Editor - Vessmark 3.5e");
     TAffectEditor::EditClassLevel(nullptr, *Named(world.Classes, "Monk"), 2);
     TAffectEditor::EditClassLevel(nullptr, *Named(world.Classes, "Ranger"), 2);
-    TAffectEditor::Edit(nullptr, *Named(world.Feats, "Mounted Combat")->Prerequisites,
+    TAffectEditor::Edit(nullptr, Named(world.Feats, "Mounted Combat")->Prerequisites(),
                         RequirementEditorCaption);
 
     // "Mountain Stamina" as a game master makes it: +2 Fortitude and 3 hit points, and Constitution
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     TAffectEditor::Edit(nullptr, *stamina, "Feat Affect Editor - Vessmark 3.5e");
     qInfo("Mountain Stamina: Fort %d, hit points %d, Con %d required",
           stamina->SavingThrows.Get(TSavingThrows::KindBase, TSavingThrows::SaveFort),
-          stamina->OtherPoints.HitPoints(), stamina->Prerequisites->Abilities.GetBase(2));
+          stamina->OtherPoints.HitPoints(), stamina->Prerequisites().Abilities.GetBase(2));
     SetEditedCampaign(nullptr);
     // A campaign with rulebooks: the customize window offers them at its top.
     world.ResourceGroups = {"Core Rules", "Homebrew"};

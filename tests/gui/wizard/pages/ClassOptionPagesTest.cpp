@@ -78,7 +78,7 @@ void WriteCampaign(const std::filesystem::path& file) {
     TBaseFeat* endurance = Feat(w, "Endurance");
     TBaseFeat* power = Feat(w, "Power Attack");
     TBaseFeat* cleave = Feat(w, "Cleave");
-    cleave->Prerequisites->AutomaticFeats.AddFeat(power);
+    cleave->Prerequisites().AutomaticFeats.AddFeat(power);
     TBaseFeat* focus = Feat(w, "Weapon Focus", TBaseFeat::WeaponProficiencies);
     TBaseFeat* specialization = Feat(w, "Weapon Specialization");
     specialization->ParameterSource = "weapon focus";
