@@ -20,8 +20,26 @@ QRect CellRect(int index) {
 
 } // namespace
 
-bool TIconList::LoadFromFolder(const std::filesystem::path& folder) {
+TIconList::~TIconList() { Ready(); }
+
+void TIconList::Ready() const {
+    if (FLoading.valid()) FLoading.get();
+}
+
+void TIconList::LoadInBackground(const std::filesystem::path& folder) {
+    Ready();
     Clear();
+    FLoading = std::async(std::launch::async, [this, folder] { Load(folder); });
+}
+
+bool TIconList::LoadFromFolder(const std::filesystem::path& folder) {
+    Ready();
+    Clear();
+    return Load(folder);
+}
+
+// Fills the cleared list; touches nothing but the atlas, the names and the count.
+bool TIconList::Load(const std::filesystem::path& folder) {
     QFile json(QtPath(folder / "icons.json"));
     if (!json.open(QIODevice::ReadOnly)) return false;
     QJsonParseError error;
@@ -43,18 +61,26 @@ bool TIconList::LoadFromFolder(const std::filesystem::path& folder) {
 }
 
 void TIconList::Clear() {
+    Ready();
     FAtlas = QImage();
     FNames.clear();
     FCount = 0;
     FScaled.clear();
 }
 
+int TIconList::Count() const {
+    Ready();
+    return FCount;
+}
+
 QIcon TIconList::Icon(int index) const {
+    Ready();
     if (index < 0 || index >= FCount) return QIcon();
     return QIcon(QPixmap::fromImage(FAtlas.copy(CellRect(index))));
 }
 
 QPixmap TIconList::Pixmap(int index, int logicalSize, qreal devicePixelRatio) const {
+    Ready();
     if (index < 0 || index >= FCount || logicalSize <= 0) return QPixmap();
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const int pixels = qCeil(logicalSize * ratio);
@@ -74,20 +100,30 @@ QPixmap TIconList::Pixmap(int index, int logicalSize, qreal devicePixelRatio) co
 }
 
 QString TIconList::Name(int index) const {
+    Ready();
     if (index < 0 || index >= FCount) return QString();
     return FNames.at(index);
 }
 
 int TIconList::IndexOf(const QString& name) const {
+    Ready();
     const int index = static_cast<int>(FNames.indexOf(name));
     return index < FCount ? index : -1;
 }
 
-const TIconList& ProgramIcons() {
-    static const TIconList icons = [] {
-        TIconList list;
-        list.LoadFromFolder(SharedDataFolder() / "icons");
-        return list;
-    }();
+namespace {
+TIconList& TheProgramIcons() {
+    static TIconList icons; // its destructor waits for a load still running
     return icons;
+}
+} // namespace
+
+void PreloadProgramIcons() {
+    static std::once_flag started;
+    std::call_once(started, [] { TheProgramIcons().LoadInBackground(SharedDataFolder() / "icons"); });
+}
+
+const TIconList& ProgramIcons() {
+    PreloadProgramIcons();
+    return TheProgramIcons();
 }

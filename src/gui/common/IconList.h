@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <future>
 
 // The program's icons: one atlas image addressed by image index (the objects' ImageIndex).
 // The folder holds icons.png, cells of 64 x 64 pixels, 20 per row, row-major by index, and
@@ -18,15 +19,19 @@ public:
     static constexpr int CellsPerRow = 20;
 
     TIconList() = default;
+    ~TIconList();
 
     // Replaces the icons with those of `folder`. False (and an empty list) when either file is
     // missing or unreadable.
     bool LoadFromFolder(const std::filesystem::path& folder);
+    // The same on another thread, so decoding the atlas overlaps the windows being built: every
+    // lookup below waits for it to finish. Needs the QGuiApplication made.
+    void LoadInBackground(const std::filesystem::path& folder);
     void Clear();
 
     // Icons that are both named in icons.json and present in the atlas.
-    int Count() const { return FCount; }
-    bool IsEmpty() const { return FCount == 0; }
+    int Count() const;
+    bool IsEmpty() const { return Count() == 0; }
 
     // The full 64 x 64 cell; null for an index outside 0..Count()-1.
     QIcon Icon(int index) const;
@@ -41,12 +46,18 @@ public:
     int IndexOf(const QString& name) const;
 
 private:
+    bool Load(const std::filesystem::path& folder);
+    void Ready() const;
+
+    mutable std::future<void> FLoading;
     QImage FAtlas;
     QStringList FNames;
     int FCount = 0;
     mutable QHash<quint64, QPixmap> FScaled;
 };
 
-// The program's icon list from the "icons" folder beside the executable, loaded on first use.
-// Empty when the folder or its files are missing.
+// The program's icon list from the shipped "icons" folder; empty when the folder or its files are
+// missing. Its loading starts on first use or with PreloadProgramIcons, on another thread; lists
+// that only keep the pointer do not wait for it.
 const TIconList& ProgramIcons();
+void PreloadProgramIcons();

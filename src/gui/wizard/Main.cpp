@@ -72,7 +72,6 @@ TMain::TMain(TWorld& world, QWidget* parent)
     : QMainWindow(parent), FWorld(world), FCharacter(std::make_unique<TCharacter>(world)),
       FRecorder(*FCharacter) {
     setObjectName("Main");
-    ProgramIcons();
     BuildUi();
     PagesPageChanged(PageDefault); // the notebook starts on page 0 without a change signal
     resize(FirstSize());
@@ -165,18 +164,21 @@ void TMain::BuildUi() {
     middle->addWidget(BuildNavigation());
     FPages = new QStackedWidget(central);
     FPages->setObjectName("Pages");
-    FDefaultPage = new TDefaultPage(*this);
-    FAbilitiesPage = new TAbilitiesPage(*this);
-    FClassPage = new TClassPage(*this);
-    FSkillsPage = new TSkillsPage(*this);
-    FFeatsPage = new TFeatsPage(*this);
-    FSpeechPage = new TSpeechPage(*this);
-    FShopPage = new TShopPage(*this);
-    FEquipPage = new TEquipPage(*this);
-    FMagicPage = new TMagicPage(*this);
-    FSpellsPage = new TSpellsPage(*this);
-    FTextPages = {new TAppearancePage(*this), new THistoryPage(*this), new TGoalsPage(*this)};
-    FFinishedPage = new TFinishedPage(*this);
+    // Made inside the stack, so their controls take the window's font as they are made instead of
+    // laying out their text again when added.
+    FDefaultPage = new TDefaultPage(*this, FPages);
+    FAbilitiesPage = new TAbilitiesPage(*this, FPages);
+    FClassPage = new TClassPage(*this, FPages);
+    FSkillsPage = new TSkillsPage(*this, FPages);
+    FFeatsPage = new TFeatsPage(*this, FPages);
+    FSpeechPage = new TSpeechPage(*this, FPages);
+    FShopPage = new TShopPage(*this, FPages);
+    FEquipPage = new TEquipPage(*this, FPages);
+    FMagicPage = new TMagicPage(*this, FPages);
+    FSpellsPage = new TSpellsPage(*this, FPages);
+    FTextPages = {new TAppearancePage(*this, FPages), new THistoryPage(*this, FPages),
+                  new TGoalsPage(*this, FPages)};
+    FFinishedPage = new TFinishedPage(*this, FPages);
     FFeatsPage->SetClassAbilityLists(FClassPage->SelectableClassAbilities(),
                                      FClassPage->ChosenClassAbilities(), FClassPage->FreeClassAbilityList());
     FMagicPage->OnSpellFiltersChanged = [this] { FSpellsPage->RefillFilters(); };

@@ -9,6 +9,7 @@
 #include "campaign/World.h"
 #include "engine/ProgramFolders.h"
 #include "gui/common/FirstTurn.h"
+#include "gui/common/IconList.h"
 #include "gui/common/Loading.h"
 #include "gui/common/MessageBoxUserInterface.h"
 #include "gui/wizard/Main.h"
@@ -77,6 +78,8 @@ int RunProgram(int argc, char* argv[]) {
         TUserLocations{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
                        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()});
 
+    // The icon atlas is decoded while the window is built.
+    PreloadProgramIcons();
     if (TSplash::Wanted(QApplication::arguments())) TSplash::Run(VESSMARK_VERSION);
 
     TMessageBoxUserInterface ui;

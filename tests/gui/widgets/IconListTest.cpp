@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "gui/common/IconList.h"
 #include "gui/widgets/WidgetsTestSupport.h"
@@ -32,6 +33,32 @@ private slots:
         for (int index : {-1, 23, 40})
             QVERIFY2(icons.Pixmap(index, 32).isNull() && icons.Icon(index).isNull(),
                      qPrintable(QString::number(index)));
+    }
+
+    // Loaded on another thread, the list answers as one loaded at once; lookups wait for it, and a
+    // list destroyed while it loads waits too.
+    void aListLoadedInTheBackgroundIsTheSame() {
+        QTemporaryDir dir;
+        QVERIFY(WriteAtlas(dir.path(), 2, 23));
+        TIconList now;
+        QVERIFY(now.LoadFromFolder(dir.path().toStdString()));
+        TIconList later;
+        later.LoadInBackground(dir.path().toStdString());
+        QCOMPARE(later.Count(), 23);
+        for (int index : {0, 21, 22}) {
+            QCOMPARE(later.Name(index), now.Name(index));
+            QCOMPARE(later.Pixmap(index, 32).toImage(), now.Pixmap(index, 32).toImage());
+        }
+        later.LoadInBackground(QTemporaryDir().path().toStdString()); // a folder that holds nothing
+        QCOMPARE(later.Count(), 0);
+        auto dropped = std::make_unique<TIconList>();
+        dropped->LoadInBackground(dir.path().toStdString());
+        dropped.reset();
+
+        // The program's own list is the shipped atlas.
+        PreloadProgramIcons();
+        QVERIFY(ProgramIcons().Count() > 100);
+        QVERIFY(ProgramIcons().IndexOf("dragon-head") >= 0);
     }
 
     void entriesBeyondTheAtlasAreNotIcons() {
