@@ -1,5 +1,6 @@
-# The installed layout and the Debian package: the programs in bin/, what they read in
-# share/vessmark/ (found there relative to the binary), and the desktop's files.
+# The installed layout and the Debian package: the commands in bin/, the program they start in
+# libexec/, what they read in share/vessmark/ (found there relative to the binary), and the
+# desktop's files.
 include(GNUInstallDirs)
 
 set(VESSMARK_DESKTOP_ID org.vessmark.vessmark)
@@ -8,6 +9,8 @@ set(generated ${CMAKE_BINARY_DIR}/desktop)
 set(share ${CMAKE_INSTALL_DATADIR})
 
 install(TARGETS vessmark vessmark-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program proper, which the vessmark command starts; it finds its data in ../share/vessmark.
+install(TARGETS vessmark-gui RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR})
 install(FILES ${VESSMARK_BIN_DIR}/campaigns/corerules.vw3 ${PROJECT_SOURCE_DIR}/data/campaigns/OGL.txt
               ${PROJECT_SOURCE_DIR}/data/campaigns/corerules-notice.txt
         DESTINATION ${share}/vessmark/campaigns)

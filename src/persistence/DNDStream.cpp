@@ -16,12 +16,6 @@
 static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559, "IEEE 754 doubles");
 
 namespace {
-template <class U> U FromLittleEndian(const unsigned char* p) {
-    U v = 0;
-    for (size_t i = 0; i < sizeof(U); ++i)
-        v |= static_cast<U>(p[i]) << (8 * i);
-    return v;
-}
 
 std::string SystemError() { return std::strerror(errno); }
 } // namespace
@@ -179,9 +173,9 @@ void TDNDStream::WriteString(const std::string& value) {
 
 void TDNDStream::WriteVersion(int32_t version) { WriteInteger(version); }
 
-int32_t TDNDStream::ReadInteger() {
+int32_t TDNDStream::ReadIntegerPastWindow() {
     Need(4, "an integer");
-    auto v = FromLittleEndian<uint32_t>(reinterpret_cast<const unsigned char*>(Here()));
+    const auto v = LittleEndianAt<uint32_t>(Here());
     FPos += 4;
     return static_cast<int32_t>(v);
 }
@@ -189,7 +183,7 @@ int32_t TDNDStream::ReadInteger() {
 double TDNDStream::ReadDouble() {
     Need(8, "a floating-point number");
     const size_t start = FPos;
-    auto v = FromLittleEndian<uint64_t>(reinterpret_cast<const unsigned char*>(Here()));
+    const auto v = LittleEndianAt<uint64_t>(Here());
     FPos += 8;
     const double value = std::bit_cast<double>(v);
     // No field holds one, and an infinity or NaN would reach arithmetic and comparisons unchecked.
@@ -208,7 +202,7 @@ double TDNDStream::ReadDoubleInIntRange(const char* what) {
     return value;
 }
 
-bool TDNDStream::ReadBoolean() {
+bool TDNDStream::ReadBooleanPastWindow() {
     Need(1, "a boolean");
     const bool value = *Here() != 0;
     ++FPos;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -76,13 +78,27 @@ public:
     void WriteVersion(int32_t version);
     // Bytes made by another writing stream, as they are.
     void WriteBytes(const std::string& bytes) { Put(bytes.data(), bytes.size()); }
-    int32_t ReadInteger();
+    int32_t ReadInteger() {
+        if (FPos >= FWindowStart && FPos + 4 <= FWindowEnd) [[likely]] {
+            const int32_t value = static_cast<int32_t>(LittleEndianAt<uint32_t>(Here()));
+            FPos += 4;
+            return value;
+        }
+        return ReadIntegerPastWindow();
+    }
     // A number that is not finite fails.
     double ReadDouble();
     // A number the program later turns into an int32 (`what` names it in the error): it must also
     // lie within that range.
     double ReadDoubleInIntRange(const char* what);
-    bool ReadBoolean();
+    bool ReadBoolean() {
+        if (FPos >= FWindowStart && FPos < FWindowEnd) [[likely]] {
+            const bool value = *Here() != 0;
+            ++FPos;
+            return value;
+        }
+        return ReadBooleanPastWindow();
+    }
     std::string ReadString();
     void ReadVersion();
     // Reads the header string of a file; false when it differs or the file is too short for one.
@@ -112,6 +128,20 @@ public:
 
 private:
     class TFileWindow;
+
+    template <class U> static U LittleEndianAt(const char* at) {
+        U value = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&value, at, sizeof value);
+        } else {
+            for (size_t i = 0; i < sizeof(U); ++i)
+                value |= static_cast<U>(static_cast<unsigned char>(at[i])) << (8 * i);
+        }
+        return value;
+    }
+    // The reads above when their bytes are not in the window (or the stream writes).
+    int32_t ReadIntegerPastWindow();
+    bool ReadBooleanPastWindow();
 
     // Fails unless `bytes` remain, then makes them readable at Here().
     void Need(size_t bytes, const char* what);

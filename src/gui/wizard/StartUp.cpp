@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "campaign/World.h"
+#include "engine/LaunchEnvironment.h"
 #include "engine/ProgramFolders.h"
 #include "gui/common/FirstTurn.h"
 #include "gui/common/IconList.h"
@@ -55,6 +56,7 @@ TStartOptions ReadStartOptions(const QStringList& arguments) {
 }
 
 int RunProgram(int argc, char* argv[]) {
+    RestoreLaunchEnvironment();
     Random::SeedFromClock();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Vessmark3e");
