@@ -5,10 +5,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtMath>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/ProgramFolders.h"
 
 namespace {
+
+// A thread's nice value is its own on Linux.
+constexpr int BackgroundNice = 10;
 
 QString QtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
@@ -29,7 +34,11 @@ void TIconList::Ready() const {
 void TIconList::LoadInBackground(const std::filesystem::path& folder) {
     Ready();
     Clear();
-    FLoading = std::async(std::launch::async, [this, folder] { Load(folder); });
+    FLoading = std::async(std::launch::async, [this, folder] {
+        // Spare time only: when the machine is busy the window being built comes first.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), BackgroundNice);
+        Load(folder);
+    });
 }
 
 bool TIconList::LoadFromFolder(const std::filesystem::path& folder) {
@@ -40,13 +49,15 @@ bool TIconList::LoadFromFolder(const std::filesystem::path& folder) {
 
 // Fills the cleared list; touches nothing but the atlas, the names and the count.
 bool TIconList::Load(const std::filesystem::path& folder) {
+    // The image first: on another thread, that readies Qt's image readers before the window's
+    // own first icons need them.
+    QImage atlas(QtPath(folder / "icons.png"));
+    if (atlas.isNull()) return false;
     QFile json(QtPath(folder / "icons.json"));
     if (!json.open(QIODevice::ReadOnly)) return false;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray()) return false;
-    QImage atlas(QtPath(folder / "icons.png"));
-    if (atlas.isNull()) return false;
 
     QStringList names;
     for (const QJsonValue& entry : document.array()) {

@@ -17,9 +17,10 @@ TLoading::TLoading(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("Loading");
     auto* row = new QHBoxLayout(this);
-    auto* picture = new QLabel(this);
-    const TIconList& icons = ProgramIcons();
-    picture->setPixmap(icons.Pixmap(icons.IndexOf("scroll-quill"), 32, devicePixelRatioF()));
+    // The picture comes from the icon atlas, which may still be loading: it is set when shown.
+    FPicture = new QLabel(this);
+    FPicture->setFixedSize(32, 32);
+    auto* picture = FPicture;
     auto* column = new QVBoxLayout;
     auto* text = new QLabel("Generating...", this);
     FBar = new QProgressBar(this);
@@ -38,6 +39,10 @@ TLoading::TLoading(QWidget* owner)
 TLoading* TLoading::Instance() { return TheLoading; }
 
 void TLoading::Display() {
+    if (FPicture->pixmap().isNull()) {
+        const TIconList& icons = ProgramIcons();
+        FPicture->setPixmap(icons.Pixmap(icons.IndexOf("scroll-quill"), 32, devicePixelRatioF()));
+    }
     if (QWidget* owner = parentWidget()) move(owner->frameGeometry().center() - rect().center());
     show();
     raise();

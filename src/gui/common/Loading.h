@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QProgressBar;
 
 // The small "Generating..." window shown during long work, with a progress bar.
@@ -18,5 +19,6 @@ public:
     void SetProgress(int value);
 
 private:
+    QLabel* FPicture = nullptr;
     QProgressBar* FBar = nullptr;
 };

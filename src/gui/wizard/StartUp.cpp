@@ -11,6 +11,7 @@
 #include "engine/ProgramFolders.h"
 #include "gui/common/FirstTurn.h"
 #include "gui/common/IconList.h"
+#include "gui/common/LazyIconStyle.h"
 #include "gui/common/Loading.h"
 #include "gui/common/MessageBoxUserInterface.h"
 #include "gui/wizard/Main.h"
@@ -72,6 +73,9 @@ int RunProgram(int argc, char* argv[]) {
         std::printf("%s %s\n", qPrintable(QApplication::applicationName()), VESSMARK_VERSION);
         return 0;
     }
+    // The icon atlas is decoded while the window is built; the style's own icons wait until shown.
+    PreloadProgramIcons();
+    TLazyIconStyle::Install();
     for (const QString& ignored : options.Ignored)
         std::fprintf(stderr, "vessmark: ignored: %s\n", qPrintable(ignored));
     if (options.CampaignDir) SetCampaignsFolder(options.CampaignDir->toStdString());
@@ -80,8 +84,6 @@ int RunProgram(int argc, char* argv[]) {
         TUserLocations{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
                        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()});
 
-    // The icon atlas is decoded while the window is built.
-    PreloadProgramIcons();
     if (TSplash::Wanted(QApplication::arguments())) TSplash::Run(VESSMARK_VERSION);
 
     TMessageBoxUserInterface ui;
