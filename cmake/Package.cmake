@@ -60,6 +60,7 @@ add_custom_command(OUTPUT ${generated}/vessmark-cli.1.gz
                    COMMAND ${GZIP} -9nf ${generated}/vessmark-cli.1
                    DEPENDS vessmark-cli ${desktop}/vessmark-cli.h2m)
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${desktop}/vessmark.lintian-overrides DESTINATION ${share}/lintian/overrides RENAME vessmark)
 
 # Debian wants the copyright and a compressed changelog in the package's doc folder.
 add_custom_command(OUTPUT ${generated}/changelog.gz

@@ -113,14 +113,15 @@ void TBaseFeatList::SwapContents(TPrimalDNDList<TBaseFeat>& other) {
 int32_t TBaseFeatList::AddFeat(TBaseFeat* feat) { return Add(feat); }
 
 int32_t TBaseFeatList::IndexOfFeat(const TBaseFeat* feat) const {
-    if (FIndexStamp != Modifications()) {
-        FIndex.clear();
+    if (!FIndex) FIndex = std::make_unique<TFeatIndex>();
+    if (FIndex->Stamp != Modifications()) {
+        FIndex->Positions.clear();
         for (int32_t i = Count() - 1; i >= 0; --i)
-            FIndex[(*this)[i]] = i; // the first occurrence wins
-        FIndexStamp = Modifications();
+            FIndex->Positions[(*this)[i]] = i; // the first occurrence wins
+        FIndex->Stamp = Modifications();
     }
-    auto it = FIndex.find(feat);
-    return it == FIndex.end() ? -1 : it->second;
+    auto it = FIndex->Positions.find(feat);
+    return it == FIndex->Positions.end() ? -1 : it->second;
 }
 
 int32_t TBaseFeatList::AddUnique(TBaseFeat* feat) {
@@ -128,8 +129,8 @@ int32_t TBaseFeatList::AddUnique(TBaseFeat* feat) {
     if (index >= 0) return index;
     index = AddFeat(feat);
     // Appending keeps the index valid: record the new entry instead of rebuilding.
-    FIndex.emplace(feat, index);
-    FIndexStamp = Modifications();
+    FIndex->Positions.emplace(feat, index);
+    FIndex->Stamp = Modifications();
     return index;
 }
 

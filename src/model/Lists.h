@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -96,9 +97,14 @@ private:
     // name every feat of the campaign, and the character's totals add them on every recalculation.
     int32_t IndexOfFeat(const TBaseFeat* feat) const;
 
+    struct TFeatIndex {
+        std::unordered_map<const TBaseFeat*, int32_t> Positions;
+        uint64_t Stamp = UINT64_MAX;
+    };
+
     std::vector<int32_t> FEntryValues;
-    mutable std::unordered_map<const TBaseFeat*, int32_t> FIndex;
-    mutable uint64_t FIndexStamp = UINT64_MAX;
+    // Made on first lookup: every rules object holds three feat lists, most never searched.
+    mutable std::unique_ptr<TFeatIndex> FIndex;
 };
 
 // Trained feats, owned.
