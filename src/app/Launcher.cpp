@@ -34,8 +34,7 @@ bool FindProgram(char (&program)[PATH_MAX]) {
 }
 } // namespace
 
-int main(int argc, char* argv[]) {
-    (void)argc;
+int main(int, char* argv[]) {
     char program[PATH_MAX];
     if (!FindProgram(program)) {
         std::fprintf(stderr, "vessmark: cannot find %s beside this command or in ../libexec\n",

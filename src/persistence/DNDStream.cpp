@@ -20,7 +20,7 @@ namespace {
 std::string SystemError() { return std::strerror(errno); }
 } // namespace
 
-// An open file and the window of it that was read last.
+// An open file read a window at a time (the window's bytes are the stream's FBytes).
 class TDNDStream::TFileWindow {
 public:
     static constexpr size_t Capacity = 256 * 1024;
@@ -46,33 +46,13 @@ public:
     }
 
     const int Fd;
-    std::unique_ptr<char[]> Buffer = std::make_unique_for_overwrite<char[]>(Capacity);
 };
 
 TDNDStream::TDNDStream() = default;
 TDNDStream::~TDNDStream() = default;
 
-TDNDStream::TDNDStream(TDNDStream&& other) noexcept { *this = std::move(other); }
-
-TDNDStream& TDNDStream::operator=(TDNDStream&& other) noexcept {
-    if (this == &other) return *this;
-    const bool inMemory = other.FWindow == other.FBytes.data();
-    FBytes = std::move(other.FBytes);
-    FFile = std::move(other.FFile);
-    // A short string moves by copy: the window follows the bytes.
-    FWindow = inMemory ? FBytes.data() : other.FWindow;
-    FWindowStart = other.FWindowStart;
-    FWindowEnd = other.FWindowEnd;
-    FSize = other.FSize;
-    FPos = other.FPos;
-    FReading = other.FReading;
-    FSource = std::move(other.FSource);
-    Version = other.Version;
-    Resolver = other.Resolver;
-    other.FWindow = nullptr;
-    other.FWindowStart = other.FWindowEnd = other.FSize = other.FPos = 0;
-    return *this;
-}
+TDNDStream::TDNDStream(TDNDStream&&) noexcept = default;
+TDNDStream& TDNDStream::operator=(TDNDStream&&) noexcept = default;
 
 TDNDStream TDNDStream::OpenRead(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -85,8 +65,8 @@ TDNDStream TDNDStream::OpenRead(const std::filesystem::path& path) {
     }
     TDNDStream s;
     s.FFile = std::make_unique<TFileWindow>(fd);
-    s.FWindow = s.FFile->Buffer.get();
     s.FSize = static_cast<size_t>(info.st_size);
+    s.FBytes.resize(std::min(TFileWindow::Capacity, s.FSize));
     s.FReading = true;
     s.FSource = path.filename().string();
     return s;
@@ -95,7 +75,6 @@ TDNDStream TDNDStream::OpenRead(const std::filesystem::path& path) {
 TDNDStream TDNDStream::FromBytes(std::string bytes, std::string source) {
     TDNDStream s;
     s.FBytes = std::move(bytes);
-    s.FWindow = s.FBytes.data();
     s.FWindowEnd = s.FSize = s.FBytes.size();
     s.FReading = true;
     s.FSource = std::move(source);
@@ -121,17 +100,17 @@ void TDNDStream::Need(size_t bytes, const char* what) {
 
 void TDNDStream::Slide(size_t bytes) {
     // Only a file's window moves; `bytes` fit in it (longer strings are read past it).
-    const size_t count = std::min(TFileWindow::Capacity, FSize - FPos);
+    const size_t count = std::min(FBytes.size(), FSize - FPos);
     if (!FFile || count < bytes) throw std::logic_error(FSource + ": read outside the stream's window");
     FWindowStart = FWindowEnd = 0; // nothing valid while reading
-    FFile->ReadAt(FPos, FFile->Buffer.get(), count, FSource);
+    FFile->ReadAt(FPos, FBytes.data(), count, FSource);
     FWindowStart = FPos;
     FWindowEnd = FPos + count;
 }
 
 bool TDNDStream::SkipIfNext(const std::string& bytes) {
     if (!FReading || Remaining() < bytes.size()) return false;
-    if (bytes.size() > TFileWindow::Capacity && FFile) return false;
+    if (FFile && bytes.size() > FBytes.size()) return false;
     Need(bytes.size(), "bytes");
     if (std::memcmp(Here(), bytes.data(), bytes.size()) != 0) return false;
     FPos += bytes.size();
@@ -218,7 +197,7 @@ std::string TDNDStream::ReadString() {
     if (Remaining() < size)
         throw EStreamError(FSource + " ends at byte " + std::to_string(FSize) + " inside a string of " +
                            std::to_string(length) + " bytes that starts at byte " + std::to_string(start));
-    if (FFile && size > TFileWindow::Capacity) { // longer than the window: straight from the file
+    if (FFile && size > FBytes.size()) { // longer than the window: straight from the file
         std::string s(size, '\0');
         FFile->ReadAt(FPos, s.data(), size, FSource);
         FPos += size;

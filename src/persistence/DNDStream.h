@@ -147,13 +147,13 @@ private:
     void Need(size_t bytes, const char* what);
     // Moves a file's window so that [FPos, FPos + bytes) is in it.
     void Slide(size_t bytes);
-    const char* Here() const { return FWindow + (FPos - FWindowStart); }
+    const char* Here() const { return FBytes.data() + (FPos - FWindowStart); }
     void Put(const void* data, size_t size);
 
+    // What a writing stream collected, a stream's bytes in memory, or the window a stream reading
+    // a file read last: the bytes [FWindowStart, FWindowEnd) of the stream.
     std::string FBytes;
     std::unique_ptr<TFileWindow> FFile;
-    // The readable bytes [FWindowStart, FWindowEnd) of the stream, at FWindow.
-    const char* FWindow = nullptr;
     size_t FWindowStart = 0;
     size_t FWindowEnd = 0;
     size_t FSize = 0;

@@ -25,6 +25,7 @@ QRect CellRect(int index) {
 
 } // namespace
 
+// The loading thread writes the members: it must be done before they go.
 TIconList::~TIconList() { Ready(); }
 
 void TIconList::Ready() const {
@@ -32,7 +33,6 @@ void TIconList::Ready() const {
 }
 
 void TIconList::LoadInBackground(const std::filesystem::path& folder) {
-    Ready();
     Clear();
     FLoading = std::async(std::launch::async, [this, folder] {
         // Spare time only: when the machine is busy the window being built comes first.
@@ -42,7 +42,6 @@ void TIconList::LoadInBackground(const std::filesystem::path& folder) {
 }
 
 bool TIconList::LoadFromFolder(const std::filesystem::path& folder) {
-    Ready();
     Clear();
     return Load(folder);
 }

@@ -20,7 +20,6 @@ TLoading::TLoading(QWidget* owner)
     // The picture comes from the icon atlas, which may still be loading: it is set when shown.
     FPicture = new QLabel(this);
     FPicture->setFixedSize(32, 32);
-    auto* picture = FPicture;
     auto* column = new QVBoxLayout;
     auto* text = new QLabel("Generating...", this);
     FBar = new QProgressBar(this);
@@ -29,7 +28,7 @@ TLoading::TLoading(QWidget* owner)
     FBar->setTextVisible(false);
     column->addWidget(text);
     column->addWidget(FBar);
-    row->addWidget(picture);
+    row->addWidget(FPicture);
     row->addLayout(column);
     setMinimumSize(191, 54);
     resize(minimumSizeHint().expandedTo(QSize(191, 54)));
